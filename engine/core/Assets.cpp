@@ -1,0 +1,90 @@
+#include "engine/core/Assets.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/App.h"
+#include "engine/core/Files.h"
+
+namespace engine {
+namespace {
+std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>>& Cache() {
+    static std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> c;
+    return c;
+}
+}  // namespace
+
+std::filesystem::path Assets::Resolve(const std::string& path, const std::vector<std::string>& extensions) {
+    namespace fs = std::filesystem;
+    if (path.empty() || path.find("..") != std::string::npos) return {};
+    fs::path base = App::assetsPath() / path;
+    std::error_code ec;
+    if (base.has_extension() && fs::is_regular_file(base, ec)) return base;
+    for (auto& ext : extensions) {
+        fs::path p = base;
+        p += ext;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+std::string Assets::Relative(const std::filesystem::path& file) {
+    return std::filesystem::relative(file, App::assetsPath()).generic_string();
+}
+
+std::shared_ptr<Asset> Assets::Cached(const std::string& key, std::type_index type) {
+    auto it = Cache().find({key, type});
+    return it == Cache().end() ? nullptr : it->second;
+}
+
+void Assets::Store(const std::string& key, std::type_index type, std::shared_ptr<Asset> a) {
+    Cache()[{key, type}] = std::move(a);
+}
+
+void Assets::Clear() {
+    Cache().clear();
+}
+
+std::vector<std::filesystem::path> Assets::ListFolder(const std::string& folder,
+                                                      const std::vector<std::string>& extensions) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> out;
+    std::error_code ec;
+    fs::path dir = App::assetsPath() / folder;
+    if (folder.find("..") != std::string::npos || !fs::is_directory(dir, ec)) return out;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        std::string ext = e.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::shared_ptr<ScriptableObject> Assets::LoadData(const std::filesystem::path& file,
+                                                   const TypeInfo* expected, std::string& error) {
+    LoadContext ctx;
+    ctx.file = Relative(file);
+    try {
+        auto text = ReadFile(file);
+        if (!text) ctx.Fail("cannot be read");
+        Json j = Json::parse(*text, nullptr, false, true);
+        if (j.is_discarded()) ctx.Fail("is not valid JSON");
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+            ctx.Fail("needs a \"type\" naming its data type");
+        std::string typeName = j["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::FindAsset(typeName);
+        if (!type || !type->createAsset) ctx.Fail("unknown data type \"" + typeName + "\"");
+        if (expected && !type->IsA(*expected))
+            ctx.Fail("holds a " + typeName + " where a " + expected->name + " was expected");
+        auto asset = type->createAsset();
+        type->ReadFields(*asset, j, ctx, {"type"});
+        for (auto& p : ctx.pending) p();
+        return asset;
+    } catch (const DataError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace engine

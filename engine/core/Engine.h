@@ -1,0 +1,109 @@
+#pragma once
+// The engine context: the loaded scenes, the lists of components that receive
+// the per-frame hooks, the routines and the plugged-in modules (rendering,
+// interface, audio). One engine exists at a time; the static services (Time,
+// Random, Input, SceneManager) act on it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameOrder.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// A plug-in that takes part in the frame (see FrameOrder.h).
+class EngineModule {
+  public:
+    virtual ~EngineModule() = default;
+    virtual void OnInput() {}          // before the input phase applies events
+    virtual void OnPointerEvents() {}  // pointer phase
+    virtual void OnRender() {}         // render phase
+    virtual void OnSceneLoaded() {}
+};
+
+struct EngineOptions {
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;    // empty: the platform's folder
+    std::filesystem::path assetsDir;  // empty: the shipped assets
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static Engine* TryGet() { return current_; }
+
+    // Runs one frame whose real duration was realDelta seconds.
+    void Step(double realDelta);
+    // Loads a scene at once (outside a frame), for tools and tests. Returns
+    // false and logs when it cannot be loaded.
+    bool LoadSceneNow(const std::string& name);
+    // The message of the last failed scene load, empty when none failed.
+    const std::string& lastLoadError() const { return lastLoadError_; }
+
+    void AddModule(std::shared_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
+    template <class T>
+    T* GetModule() const {
+        for (auto& m : modules_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+
+    RoutineScheduler& routines() { return routines_; }
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    // Every loaded scene: the active one, then the persistent one.
+    std::vector<Scene*> scenes() const;
+    FramePhase phase() const { return phase_; }
+    // A hash of the game state: every object's name, activity and transform,
+    // every component's data fields, the random generator and the clock.
+    uint64_t StateChecksum() const;
+    size_t updatingComponentCount() const;
+
+    // Used by objects and components.
+    void ComponentEnabled(Component* c);
+    void ComponentDisabled(Component* c);
+    void QueueDestroy(GameObject* obj);
+    void QueueDestroy(Component* c);
+    void RequestSceneLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
+    Event<const std::string&> sceneLoaded;
+
+  private:
+    void RunStart();
+    void ForEachUpdater(void (Component::*hook)());
+    void ActivatePendingScene();
+    std::unique_ptr<Scene> BuildScene(const std::string& name, std::string& error);
+    void ReplaceActiveScene(std::unique_ptr<Scene> next);
+    void DestroyNow(GameObject* obj);
+    void DestroyNow(Component* c);
+    void ProcessDestroyQueue();
+    void DispatchFocus(bool focused);
+
+    static inline Engine* current_ = nullptr;
+    std::unique_ptr<Scene> active_, persistent_;
+    std::vector<std::shared_ptr<EngineModule>> modules_;
+    RoutineScheduler routines_;
+    std::vector<Component*> startList_, updaters_;
+    bool updatersDirty_ = false;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::shared_ptr<AsyncOperation> pendingLoad_;
+    std::string lastLoadError_;
+    double fixedAccumulator_ = 0;
+    FramePhase phase_ = FramePhase::Time;
+
+    friend class SceneManager;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::Invalidate() {
+    if (worldDirty_ && inverseDirty_ && hasChanged) return;  // descendants are already dirty
+    worldDirty_ = inverseDirty_ = true;
+    hasChanged = true;
+    for (GameObject* c : owner_->children()) c->transform().Invalidate();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (p == pos_) return;
+    pos_ = p;
+    Invalidate();
+}
+void Transform::SetLocalRotation(Quat q) {
+    if (q == rot_) return;
+    rot_ = q;
+    Invalidate();
+}
+void Transform::SetLocalScale(Vec3 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    Invalidate();
+}
+
+const Mat4& Transform::localToWorld() const {
+    if (worldDirty_) {
+        Mat4 local = Mat4::TRS(pos_, rot_, scale_);
+        Transform* p = parent();
+        world_ = p ? p->localToWorld() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+const Mat4& Transform::worldToLocal() const {
+    if (inverseDirty_ || worldDirty_) {
+        inverse_ = localToWorld().AffineInverse();
+        inverseDirty_ = false;
+    }
+    return inverse_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quat Transform::rotation() const {
+    Quat r = rot_;
+    for (Transform* p = parent(); p; p = p->parent()) r = p->rot_ * r;
+    return r;
+}
+
+void Transform::SetRotation(Quat world) {
+    Transform* p = parent();
+    SetLocalRotation(p ? p->rotation().Inverse() * world : world);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = scale_;
+    for (Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->scale_);
+    return s;
+}
+
+Vec2 RectTransform::size() const {
+    Transform* p = parent();
+    auto* pr = dynamic_cast<RectTransform*>(p);
+    if (!pr) return sizeDelta;
+    return SizeIn(pr->size());
+}
+
+Rect RectTransform::rect() const {
+    Vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
+    auto* pr = dynamic_cast<RectTransform*>(parent());
+    Vec2 ps = pr ? pr->size() : Vec2{};
+    if (horizontal)
+        sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = value - ps.y * (anchorMax.y - anchorMin.y);
+}
+
+void RectTransform::ApplyLayout(Vec2 parentSize, Vec2 parentPivot) {
+    // Anchor rectangle in the parent's pivot-relative space.
+    Vec2 parentMin{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y};
+    Vec2 aMin{parentMin.x + anchorMin.x * parentSize.x, parentMin.y + anchorMin.y * parentSize.y};
+    Vec2 aMax{parentMin.x + anchorMax.x * parentSize.x, parentMin.y + anchorMax.y * parentSize.y};
+    Vec2 s = SizeIn(parentSize);
+    // The pivot sits at the anchor reference point plus the anchored position.
+    Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    Vec2 p = ref + anchoredPosition;
+    (void)s;
+    SetLocalPosition({p.x, p.y, pos_.z});
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/shell/GameVersion.h"
+
+namespace game {
+const char* GameVersion() {
+    return "0.1.0";
+}
+}  // namespace game
