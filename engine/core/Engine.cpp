@@ -154,7 +154,7 @@ void Engine::ForEachUpdater(void (Component::*hook)()) {
     const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
-        if (c && !c->destroying_) (c->*hook)();
+        if (c && !c->destroying_ && !c->owner_->destroying_) (c->*hook)();
     }
 }
 
@@ -194,7 +194,14 @@ void Engine::DispatchFocus(bool focused) {
 
 void Engine::QueueDestroy(GameObject* obj) {
     if (!obj || obj->destroying_) return;
-    obj->destroying_ = true;
+    // The whole subtree stops receiving hooks now and goes at the frame's end.
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroying_ = true;
+        for (GameObject* c : o->children()) stack.push_back(c);
+    }
     destroyObjects_.emplace_back(obj);
 }
 
@@ -301,7 +308,8 @@ void Engine::ActivatePendingScene() {
         op->framesWaited_ = 0;
     }
     // A background load shows its progress for at least one frame.
-    if (!op->allowSceneActivation || (!op->immediate_ && op->framesWaited_++ < 1)) return;
+    if (!op->immediate_ && op->framesWaited_++ < 1) return;
+    if (!op->allowSceneActivation) return;
     pendingLoad_.reset();
     ReplaceActiveScene(std::move(op->built_));
     op->progress_ = 1;

@@ -100,10 +100,10 @@ void RoutineScheduler::Run(bool endOfFrame) {
                 ready = !endOfFrame && frame > s.frame;
                 break;
             case WaitKind::Seconds:
-                ready = !endOfFrame && frame > s.frame && Time::time() >= s.until;
+                ready = !endOfFrame && frame > s.frame && Time::time() >= s.until - 1e-9;
                 break;
             case WaitKind::RealSeconds:
-                ready = !endOfFrame && frame > s.frame && Time::unscaledTime() >= s.until;
+                ready = !endOfFrame && frame > s.frame && Time::unscaledTime() >= s.until - 1e-9;
                 break;
             case WaitKind::Predicate:
                 ready = !endOfFrame && frame > s.frame && s.pred(s.predCtx) == s.predWanted;

@@ -12,7 +12,8 @@
 //
 // A routine runs without interruption until its next wait. StartRoutine runs
 // the new routine at once up to its first wait. Timed waits resume at the
-// earliest in the frame after the one in which they began. A routine is
+// earliest in the frame after the one in which they began (with a tolerance
+// of 1e-9 s, so that 30 steps of 1/60 s make exactly half a second). A routine is
 // stopped at its next wait when its owner leaves the active hierarchy, is
 // destroyed, or its handle is stopped.
 #include <coroutine>

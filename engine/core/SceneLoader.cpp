@@ -22,7 +22,8 @@ Json ParseFile(const std::filesystem::path& file, LoadContext& ctx) {
     if (j.is_discarded()) {
         // Parse again with exceptions on for the position of the fault.
         try {
-            (void)Json::parse(*text, nullptr, true, true);
+            Json again = Json::parse(*text, nullptr, true, true);
+            (void)again;
         } catch (const Json::parse_error& e) {
             ctx.Fail(std::string("is not valid JSON: ") + e.what());
         }

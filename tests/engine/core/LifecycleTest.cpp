@@ -1,0 +1,160 @@
+// The order in which the engine calls the component hooks.
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+using enginetest::Journal;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Journal::log = &log; }
+    void TearDown() override { Journal::log = nullptr; }
+    Journal* Add(GameObject* o, const char* label) {
+        auto j = std::make_unique<Journal>();
+        j->label = label;
+        return static_cast<Journal*>(o->AddComponent(std::move(j)));
+    }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+    Engine engine;
+    std::vector<std::string> log;
+};
+
+// A component that creates a new object in its first Update and destroys
+// another one.
+class Spawner : public Component {
+    THC_COMPONENT(Spawner, Component)
+  public:
+    Ref<GameObject> victim;
+    std::vector<std::string>* log = nullptr;
+
+  protected:
+    void Update() override {
+        if (done) return;
+        done = true;
+        auto j = std::make_unique<Journal>();
+        j->label = "spawned";
+        GameObject::Create("spawned")->AddComponent(std::move(j));
+        GameObject::Destroy(victim.get());
+    }
+    bool done = false;
+};
+THC_REGISTER_COMPONENT(Spawner)
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
+    auto* o = GameObject::Create("a");
+    Add(o, "a");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectGetsNothingUntilActivated) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("c", parent);
+    Add(child, "c");
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(Take().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(true);
+    engine.Step(1.0 / 60);
+    // Awake never repeats; Start waited for the first active frame.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakeButNotEnabled) {
+    auto* o = GameObject::Create("o");
+    auto* j = std::make_unique<Journal>().release();
+    j->label = "j";
+    j->SetEnabled(false);
+    o->AddComponent(std::unique_ptr<Component>(j));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"j.Awake"}));
+    j->SetEnabled(true);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"j.OnEnable", "j.Start", "j.Update", "j.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedAndDestroyedDuringUpdate) {
+    auto* victim = GameObject::Create("victim");
+    Add(victim, "victim");
+    auto* s = GameObject::Create("spawner")->AddComponent<Spawner>();
+    s->victim = victim;
+    Ref<GameObject> victimRef = victim;
+    engine.Step(1.0 / 60);
+    // The new object wakes at once but starts only in the next frame; the
+    // destroyed one finishes the frame, then goes.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"victim.Awake", "victim.OnEnable", "victim.Start",
+                                                "victim.Update", "spawned.Awake", "spawned.OnEnable",
+                                                "victim.OnDisable", "victim.OnDestroy"}));
+    EXPECT_TRUE(victimRef == nullptr);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyedObjectReadsAsNoneAfterTheFrame) {
+    auto* o = GameObject::Create("o");
+    auto* c = GameObject::Create("child", o);
+    Journal* j = Add(c, "j");
+    Ref<GameObject> ro = o, rc = c;
+    Ref<Journal> rj = j;
+    GameObject::Destroy(o);
+    EXPECT_TRUE(ro) << "still there until the frame ends";
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(ro);
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(rj);
+    EXPECT_TRUE(rj == nullptr);
+    EXPECT_EQ(GameObject::FindActive("o"), nullptr);
+}
+
+TEST_F(LifecycleTest, LookupsByNamePathTypeAndActivity) {
+    auto* root = GameObject::Create("Holder");
+    auto* bg = GameObject::Create("TimeBG", root);
+    auto* arrow = GameObject::Create("Arrow", bg);
+    auto* hidden = GameObject::Create("Hidden", root);
+    hidden->SetActive(false);
+    Add(hidden, "h");
+    Add(arrow, "a");
+    EXPECT_EQ(root->Find("TimeBG/Arrow"), arrow);
+    EXPECT_EQ(GameObject::FindActive("Holder/TimeBG/Arrow"), arrow);
+    EXPECT_EQ(GameObject::FindActive("Arrow"), arrow);
+    EXPECT_EQ(GameObject::FindActive("Hidden"), nullptr);
+    EXPECT_EQ(root->FindDescendant("Hidden", true), hidden);
+    EXPECT_EQ(root->FindDescendant("Hidden", false), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Journal>(false).size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Journal>(true).size(), 2u);
+    EXPECT_EQ(arrow->GetComponentInParent<Journal>(), arrow->GetComponent<Journal>());
+    EXPECT_EQ(arrow->path(), "Holder/TimeBG/Arrow");
+}
+
+TEST(TransformTest, WorldMatricesFollowParents) {
+    Engine engine;
+    auto* p = GameObject::Create("p");
+    auto* c = GameObject::Create("c", p);
+    c->transform().SetLocalPosition({1, 0, 0});
+    p->transform().SetLocalPosition({10, 5, 0});
+    p->transform().SetLocalRotation(Quat::AngleAxis(90, {0, 0, 1}));
+    p->transform().SetLocalScale({2, 2, 1});
+    Vec3 w = c->transform().position();
+    EXPECT_NEAR(w.x, 10, 1e-5);
+    EXPECT_NEAR(w.y, 7, 1e-5);
+    c->transform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(c->transform().position().x, 0, 1e-5);
+    EXPECT_NEAR(c->transform().position().y, 0, 1e-5);
+    EXPECT_NEAR(c->transform().eulerAngles().z, 90, 1e-3);
+    // Reparenting keeps the world position.
+    c->SetParent(nullptr);
+    EXPECT_NEAR(c->transform().localPosition().x, 0, 1e-5);
+}
+
+}  // namespace
