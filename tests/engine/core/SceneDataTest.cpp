@@ -130,6 +130,8 @@ struct BadCase {
     const char* message;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.json; }
+
 class BadSceneFiles : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadSceneFiles, AreRefusedWithAPreciseMessage) {
