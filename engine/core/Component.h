@@ -48,6 +48,7 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // When the engine ends (the player quits), before anything is destroyed.
     virtual void OnApplicationQuit() {}
     // After Instantiate copied the data fields from the original.
     virtual void OnCloned(const Component& /*original*/) {}

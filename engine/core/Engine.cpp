@@ -41,7 +41,10 @@ Engine::Engine(EngineOptions options) {
 }
 
 Engine::~Engine() {
-    // Tear down like a quit: every object gets OnDisable and OnDestroy.
+    // Tear down like a quit: every active component hears of it first, then
+    // every object gets OnDisable and OnDestroy.
+    for (Component* c : std::vector<Component*>(updaters_))
+        if (c && !c->destroying_) c->OnApplicationQuit();
     for (Scene* s : {active_.get(), persistent_.get()})
         for (GameObject* root : s->GetRootGameObjects()) DestroyNow(root);
     routines_.Clear();

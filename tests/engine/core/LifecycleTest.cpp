@@ -158,3 +158,27 @@ TEST(TransformTest, WorldMatricesFollowParents) {
 }
 
 }  // namespace
+
+namespace {
+class QuitListener : public engine::Component {
+    THC_COMPONENT(QuitListener, engine::Component)
+  public:
+    static inline std::vector<std::string>* log = nullptr;
+
+  protected:
+    void OnApplicationQuit() override { log->push_back("quit"); }
+    void OnDestroy() override { log->push_back("destroy"); }
+};
+THC_REGISTER_COMPONENT(QuitListener)
+
+TEST(LifecycleQuit, ComponentsHearOfTheQuitBeforeTheyAreDestroyed) {
+    std::vector<std::string> log;
+    QuitListener::log = &log;
+    {
+        engine::Engine engine;
+        engine::GameObject::Create("q")->AddComponent<QuitListener>();
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"quit", "destroy"}));
+}
+}  // namespace

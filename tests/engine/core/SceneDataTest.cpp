@@ -130,7 +130,9 @@ struct BadCase {
     const char* message;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.json; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.json;
+}
 
 class BadSceneFiles : public ::testing::TestWithParam<BadCase> {};
 
