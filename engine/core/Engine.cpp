@@ -24,7 +24,7 @@ std::map<std::string, SceneManager::Builder>& Builders() {
 constexpr double kMaxDelta = 1.0 / 3.0;
 }  // namespace
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(const EngineOptions& options) {
     assert(!current_ && "only one engine at a time");
     current_ = this;
     Time::s_ = Time::State{};

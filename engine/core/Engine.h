@@ -36,7 +36,7 @@ struct EngineOptions {
 
 class Engine {
   public:
-    explicit Engine(EngineOptions options = {});
+    explicit Engine(const EngineOptions& options = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
