@@ -1,0 +1,84 @@
+#pragma once
+// The root of an interface. A screen-space overlay canvas covers the screen
+// and draws over the world; a screen-space camera canvas covers its camera's
+// target and draws right after that camera's world. Canvases draw by
+// sortingOrder (lower first); inside a canvas elements draw in hierarchy
+// order, so later siblings cover earlier ones.
+//
+// The canvas's rectangle follows the target: with ScaleWithScreenSize one
+// canvas unit is target pixels / scale factor, the factor blending between
+// width and height ratios to the reference resolution by matchWidthOrHeight
+// (0 width, 1 height); with ConstantPixelSize the factor is scaleFactor.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Graphic;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+}  // namespace engine
+
+THC_ENUM(engine::RenderMode, {"ScreenSpaceOverlay", engine::RenderMode::ScreenSpaceOverlay},
+         {"ScreenSpaceCamera", engine::RenderMode::ScreenSpaceCamera})
+THC_ENUM(engine::ScaleMode, {"ConstantPixelSize", engine::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", engine::ScaleMode::ScaleWithScreenSize})
+
+namespace engine {
+
+class Canvas : public Component {
+    THC_COMPONENT(Canvas, Component)
+  public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // ScreenSpaceCamera: the camera the canvas belongs to (the main camera
+    // when unset).
+    Ref<Camera> worldCamera;
+    int sortingOrder = 0;
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0.5f;
+    float scaleFactor = 1;  // ConstantPixelSize
+
+    // Target pixels per canvas unit for the current target size.
+    float ScaleFactorFor(int targetWidth, int targetHeight) const;
+    // The camera whose pass draws this canvas; null for overlays.
+    Camera* drawingCamera() const;
+    // Pixel size of what the canvas covers (the screen or the camera's target).
+    void TargetSize(int& width, int& height) const;
+    // Fits the canvas's own rectangle to its target (size in canvas units,
+    // centred pivot). The layout pass starts from here every frame.
+    void FitToTarget();
+    // Maps canvas space (the canvas's own pivot-relative units, y up) to
+    // target pixels (top-left origin).
+    Affine2 CanvasToPixels() const;
+
+    // Root canvases (no canvas above them) that are enabled and active, in
+    // drawing order: by sortingOrder, ties in scene order.
+    static void AllInDrawOrder(std::vector<Canvas*>& out);
+    // This canvas's active, enabled elements, back to front.
+    void GraphicsInDrawOrder(std::vector<Graphic*>& out) const;
+    // Draws every element into the list for a target of the given size.
+    void Draw(DrawList& list) const;
+
+    static void Reflect(TypeBuilder<Canvas>& t) {
+        t.Field("renderMode", &Canvas::renderMode)
+            .Field("worldCamera", &Canvas::worldCamera)
+            .Field("sortingOrder", &Canvas::sortingOrder)
+            .Field("uiScaleMode", &Canvas::uiScaleMode)
+            .Field("referenceResolution", &Canvas::referenceResolution)
+            .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+            .Field("scaleFactor", &Canvas::scaleFactor);
+    }
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace engine
