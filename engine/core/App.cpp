@@ -17,11 +17,15 @@ std::string Env(const char* name) {
 }
 }  // namespace
 
-std::filesystem::path App::persistentDataPath() {
+std::filesystem::path App::dataRootPath() {
     if (!s_.dataRoot.empty()) return s_.dataRoot;
     std::string xdg = Env("XDG_DATA_HOME");
-    std::filesystem::path root = xdg.empty() ? Home() / ".local" / "share" : std::filesystem::path(xdg);
-    return root / s_.company / s_.product;
+    return xdg.empty() ? Home() / ".local" / "share" : std::filesystem::path(xdg);
+}
+
+std::filesystem::path App::persistentDataPath() {
+    if (!s_.dataRoot.empty()) return s_.dataRoot;
+    return dataRootPath() / s_.company / s_.product;
 }
 
 std::filesystem::path App::documentsPath() {

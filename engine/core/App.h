@@ -22,6 +22,10 @@ class App {
     // ($XDG_DATA_HOME, else ~/.local/share) plus company and product, unless
     // the command line gave --data-dir, which replaces the whole root.
     static std::filesystem::path persistentDataPath();
+    // The root those folders hang from: the XDG data folder, or the --data-dir
+    // folder when one was given. Save folders that need folder levels of their
+    // own build on this.
+    static std::filesystem::path dataRootPath();
     static void SetDataRootOverride(const std::filesystem::path& dir) { s_.dataRoot = dir; }
     // The shipped data folder (read only).
     static std::filesystem::path assetsPath() { return s_.assets; }
