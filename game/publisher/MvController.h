@@ -1,0 +1,41 @@
+#pragma once
+// Holds the publisher layer's hooks. Until the layer is set up (and always
+// outside the publisher's edition) the inert hooks answer every call.
+#include <functional>
+#include <memory>
+
+#include "engine/core/Reflection.h"
+#include "game/publisher/IButonsEventHandler.h"
+#include "game/publisher/IEventHandler.h"
+#include "game/publisher/IGameEventHandler.h"
+#include "game/publisher/ILevelEventsIntreface.h"
+#include "game/publisher/Level.h"
+#include "game/publisher/VoidHandlers.h"
+
+namespace mvsdkInterface {
+
+class MvController : public engine::Component {
+    THC_COMPONENT(MvController, engine::Component)
+  public:
+    static inline std::shared_ptr<IButonsEventHandler> ButonsEventHandler =
+        std::make_shared<VoidButonsEventHandler>();
+    static inline std::shared_ptr<IEventHandler> EventHandler = std::make_shared<VoidEventHandler>();
+    static inline std::shared_ptr<ILevelEventsIntreface> LevelEventsIntreface =
+        std::make_shared<VoidLevelEventsIntreface>();
+    static inline std::shared_ptr<IGameEventHandler> GameEventHandler;
+    static inline engine::Ref<MvController> Instance;
+
+    // Sets the layer up once: keeps the game's handler and creates the
+    // long-lived "MvController" object. A second call is ignored.
+    static void Initialize(std::shared_ptr<IGameEventHandler> handler, std::function<void()> onAccepted = {});
+    static bool IsInitialize() { return Instance != nullptr; }
+    // Puts the inert hooks back (a new run, or a test).
+    static void ResetHooks();
+
+    static mvsdk::LevelType TypeOfLevel(int n);
+    static mvsdk::Level LevelBy(int n);
+    // The level being played, as the game reports it.
+    static mvsdk::Level LastLevel();
+};
+
+}  // namespace mvsdkInterface

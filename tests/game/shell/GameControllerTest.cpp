@@ -1,0 +1,153 @@
+// The game controller's build flags, settings of levels, square screens and
+// the publisher layer's view of them.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/publisher/MvController.h"
+#include "game/shell/BuildOverrides.h"
+#include "game/shell/GameController.h"
+
+using namespace game;
+
+namespace {
+
+class GameControllerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { BuildOverrides::Clear(); }
+    void TearDown() override { BuildOverrides::Clear(); }
+    // Creates the controller and gives its configuration exactly these flags.
+    void InitWith(BUILDS_TYPE flags) {
+        GameController::Initialize();
+        ASSERT_TRUE(GameController::Instance);
+        ASSERT_TRUE(GameController::Instance->_config);
+        GameController::Instance->_config->_buildsType = flags;
+    }
+    static engine::EngineOptions ShippedAssets() {
+        engine::EngineOptions o;
+        o.assetsDir = THC_ASSETS_DIR;
+        return o;
+    }
+    engine::Engine engine{ShippedAssets()};
+};
+
+TEST(GameControllerRules, SquareScreenUpToThirteenByNine) {
+    struct Case {
+        int w, h;
+        bool square;
+    } cases[] = {{1024, 768, true},  {1920, 1080, false}, {1300, 900, true},
+                 {1301, 900, false}, {1280, 1024, true},  {2560, 1080, false}};
+    for (auto c : cases)
+        EXPECT_EQ(GameController::IsSquareScreenSize(c.w, c.h), c.square) << c.w << "x" << c.h;
+}
+
+TEST(GameControllerRules, SettingIndexAndThePublishersOneCountedFromOne) {
+    GameController::GameEventHandeler handler;
+    struct Case {
+        int level, setting;
+    } cases[] = {{1, 0}, {10, 0}, {11, 1}, {60, 5}, {61, 0}, {62, 1}, {100, 39}, {101, 0}, {105, 4}};
+    for (auto c : cases) {
+        EXPECT_EQ(GameController::SettingIndex(c.level), c.setting) << c.level;
+        EXPECT_EQ(handler.GetSettingIndex(c.level), c.setting + 1) << c.level;
+    }
+}
+
+TEST(GameControllerRules, LogoFileNames) {
+    EXPECT_EQ(GameControllerConfig::GetLogoFileNameByLang(BUILD_LANG::DCH, true), "logo_CE_DCH.png");
+    EXPECT_EQ(GameControllerConfig::GetLogoFileNameByLang(BUILD_LANG::KOR, false), "logo_ENG.png");
+    EXPECT_EQ(GameControllerConfig::GetLogoFileNameByLang(BUILD_LANG::RUS, false), "logo_RUS.png");
+    EXPECT_EQ(GameControllerConfig::LangToDictionaryFileMap.at(BUILD_LANG::KOR), "strings_kr.xml");
+    EXPECT_EQ(GameControllerConfig::LangToDictionaryFileMap.at(BUILD_LANG::DCH), "strings_de.xml");
+}
+
+TEST_F(GameControllerTest, EveryFlagIsActiveUntilTheControllerExists) {
+    EXPECT_FALSE(GameController::Instance);
+    EXPECT_TRUE(GameController::IsTypeActive(BUILDS_TYPE::MARVOLY));
+    EXPECT_TRUE(GameController::isGamePlayCheats());
+}
+
+TEST_F(GameControllerTest, IsTypeActiveNeedsEveryBit) {
+    InitWith(BUILDS_TYPE::DEBUG_BUILD);
+    EXPECT_TRUE(GameController::IsTypeActive(BUILDS_TYPE::DEBUG_BUILD));
+    EXPECT_FALSE(GameController::IsTypeActive(BUILDS_TYPE::DEBUG_BUILD | BUILDS_TYPE::CHEATS));
+    EXPECT_TRUE(GameController::IsTypeActive(BUILDS_TYPE::NONE));
+    EXPECT_TRUE(GameController::isDebugBuild());
+    EXPECT_FALSE(GameController::isCollectorMode());
+    GameController::GameEventHandeler handler;
+    EXPECT_TRUE(handler.isDebugBuild());
+}
+
+TEST_F(GameControllerTest, ASecondInitializeChangesNothing) {
+    GameController::Initialize();
+    auto* first = GameController::Instance.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->name(), "GameController");
+    EXPECT_EQ(first->gameObject()->scene(), engine.persistentScene());
+    GameController::isSquareScreen = true;
+    GameController::Initialize();
+    EXPECT_EQ(GameController::Instance.get(), first);
+    EXPECT_TRUE(GameController::isSquareScreen);
+    GameController::isSquareScreen = false;
+}
+
+TEST_F(GameControllerTest, TheShippedConfigurationIsTheOrdinaryEdition) {
+    GameController::Initialize();
+    EXPECT_TRUE(GameController::IsTypeActive(BUILDS_TYPE::STANDART));
+    EXPECT_FALSE(GameController::isGamePlayCheats());
+    EXPECT_FALSE(GameController::IsTypeActive(BUILDS_TYPE::MARVOLY));
+}
+
+TEST_F(GameControllerTest, CommandLineOptionsReplaceTheConfiguredFlags) {
+    ASSERT_TRUE(BuildOverrides::SetEdition("collector"));
+    BuildOverrides::SetCheats(true);
+    GameController::Initialize();
+    EXPECT_TRUE(GameController::isCollectorMode());
+    EXPECT_TRUE(GameController::isGamePlayCheats());
+    EXPECT_TRUE(GameController::isMapCheats());
+    EXPECT_FALSE(GameController::IsTypeActive(BUILDS_TYPE::STANDART));
+    EXPECT_FALSE(GameController::isDebugBuild());
+    EXPECT_FALSE(BuildOverrides::SetEdition("deluxe"));
+}
+
+TEST(BuildOverridesTest, OnlyTheGivenOptionsChangeTheFlags) {
+    const BUILDS_TYPE configured = BUILDS_TYPE::STANDART | BUILDS_TYPE::CHEATS | BUILDS_TYPE::DEMO;
+    BuildOverrides::Clear();
+    EXPECT_EQ(BuildOverrides::Apply(configured), configured);
+    BuildOverrides::SetDebug(true);
+    // The edition and the demo flag stay; the cheats follow the options.
+    EXPECT_EQ(BuildOverrides::Apply(configured),
+              BUILDS_TYPE::STANDART | BUILDS_TYPE::DEMO | BUILDS_TYPE::DEBUG_BUILD);
+    ASSERT_TRUE(BuildOverrides::SetEdition("publisher"));
+    EXPECT_EQ(BuildOverrides::Apply(configured),
+              BUILDS_TYPE::MARVOLY | BUILDS_TYPE::DEMO | BUILDS_TYPE::DEBUG_BUILD);
+    BuildOverrides::Clear();
+}
+
+TEST_F(GameControllerTest, ThePublisherLayerSeesTheGamesLevel) {
+    mvsdkInterface::MvController::ResetHooks();
+    GameController::InitMvController();
+    ASSERT_TRUE(mvsdkInterface::MvController::IsInitialize());
+    GameController::CurrentLevelNumber = 103;
+    auto level = mvsdkInterface::MvController::LastLevel();
+    EXPECT_EQ(level.ToString(), "3_103_bonus");
+    EXPECT_EQ(mvsdkInterface::MvController::LevelBy(62).ToString(), "2_62_challenge");
+    EXPECT_EQ(mvsdkInterface::MvController::LevelBy(12).ToString(), "2_12_story");
+    GameController::CurrentLevelNumber = 1;
+    // A second set-up is ignored.
+    auto* instance = mvsdkInterface::MvController::Instance.get();
+    GameController::InitMvController();
+    EXPECT_EQ(mvsdkInterface::MvController::Instance.get(), instance);
+}
+
+TEST(MvControllerTest, TheInertHooksStillLeaveTheLevelAtOnce) {
+    engine::Engine engine;
+    mvsdkInterface::MvController::ResetHooks();
+    bool moved = false;
+    mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([&] { moved = true; });
+    EXPECT_TRUE(moved);
+    auto* owner = engine::GameObject::Create("Loading")->AddComponent<mvsdkInterface::MvController>();
+    auto check =
+        owner->StartRoutine(mvsdkInterface::MvController::LevelEventsIntreface->BetweenLevelsCheck());
+    EXPECT_FALSE(check.running());
+}
+
+}  // namespace
