@@ -1,0 +1,144 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+
+#include "engine/core/Files.h"
+
+namespace engine {
+namespace {
+
+// Everything a clip file may hold.
+struct ClipFile {
+    THC_STRUCT(ClipFile)
+    float length = -1;
+    bool loop = false;
+    std::vector<ClipCurve> curves;
+    std::vector<AnimationEvent> events;
+    static void Reflect(TypeBuilder<ClipFile>& t) {
+        t.Field("length", &ClipFile::length)
+            .Field("loop", &ClipFile::loop)
+            .Field("curves", &ClipFile::curves)
+            .Field("events", &ClipFile::events);
+    }
+};
+
+// Index of the last key at or before time (0 before the first key).
+size_t KeyAt(const std::vector<ClipKey>& keys, float time) {
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const ClipKey& k) { return t < k.time; });
+    return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
+}
+
+void ResolveCurve(ClipCurve& c, LoadContext& ctx) {
+    if (c.keys.empty()) ctx.Fail("a curve needs at least one key");
+    for (size_t k = 0; k < c.keys.size(); ++k) {
+        if (c.keys[k].time < 0) ctx.Fail("key times must not be negative");
+        if (k > 0 && c.keys[k].time < c.keys[k - 1].time) ctx.Fail("key times must be in ascending order");
+    }
+    c.floatBinding = AnimationBindings::FindFloat(c.type, c.property);
+    c.assetBinding = c.floatBinding ? nullptr : AnimationBindings::FindAsset(c.type, c.property);
+    if (!c.floatBinding && !c.assetBinding)
+        ctx.Fail("unknown animated property \"" + c.property + "\" of \"" + c.type + "\"");
+    for (auto& key : c.keys) {
+        if (key.isAsset != (c.assetBinding != nullptr))
+            ctx.Fail(c.assetBinding ? "\"" + c.property + "\" takes asset paths as key values"
+                                    : "\"" + c.property + "\" takes numbers as key values");
+        if (!c.assetBinding) continue;
+        std::shared_ptr<Asset> a;
+        if (!key.asset.empty()) {
+            std::string error;
+            a = c.assetBinding->load(key.asset, error);
+            if (!a) ctx.Fail(error);
+        }
+        c.assets.push_back(std::move(a));
+    }
+    // Pictures and on/off flags cannot blend; they always step.
+    if (c.assetBinding || c.floatBinding->stepped) c.interpolation = CurveInterpolation::Constant;
+}
+
+}  // namespace
+
+void FieldCodec<ClipKey>::Read(const Json& j, ClipKey& out, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number())
+        ctx.Fail("expected a key [time, value], got " + detail::JsonKind(j));
+    out.time = j[0].get<float>();
+    if (j[1].is_number()) {
+        out.value = j[1].get<float>();
+    } else if (j[1].is_string() || j[1].is_null()) {
+        out.isAsset = true;
+        out.asset = j[1].is_null() ? std::string() : j[1].get<std::string>();
+    } else {
+        ctx.Fail("expected a number or an asset path as key value, got " + detail::JsonKind(j[1]));
+    }
+}
+
+float ClipCurve::EvaluateFloat(float time) const {
+    size_t i = KeyAt(keys, time);
+    const ClipKey& a = keys[i];
+    if (interpolation == CurveInterpolation::Constant || i + 1 >= keys.size() || time <= a.time)
+        return a.value;
+    const ClipKey& b = keys[i + 1];
+    float span = b.time - a.time;
+    return span > 0 ? a.value + (b.value - a.value) * ((time - a.time) / span) : b.value;
+}
+
+const std::shared_ptr<Asset>& ClipCurve::EvaluateAsset(float time) const {
+    return assets[KeyAt(keys, time)];
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::LoadAsset(const std::filesystem::path& file,
+                                                        std::string& error) {
+    auto text = ReadFile(file);
+    if (!text) {
+        error = Assets::Relative(file) + ": cannot be read";
+        return nullptr;
+    }
+    return Parse(*text, Assets::Relative(file), error);
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, const std::string& label,
+                                                    std::string& error) {
+    LoadContext ctx;
+    ctx.file = label;
+    try {
+        Json j = Json::parse(text, nullptr, false, true);
+        if (j.is_discarded() || !j.is_object()) ctx.Fail("is not a JSON object");
+        ClipFile f;
+        TypeOf<ClipFile>().ReadStructFields(&f, j, ctx);
+        auto clip = std::make_shared<AnimationClip>();
+        float lastTime = 0;
+        for (size_t i = 0; i < f.curves.size(); ++i) {
+            ctx.field = "curves[" + std::to_string(i) + "]";
+            ResolveCurve(f.curves[i], ctx);
+            lastTime = std::max(lastTime, f.curves[i].keys.back().time);
+        }
+        ctx.field.clear();
+        std::stable_sort(f.events.begin(), f.events.end(),
+                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        if (!f.events.empty()) lastTime = std::max(lastTime, f.events.back().time);
+        if (j.contains("length") && f.length < 0) ctx.Fail("the length must not be negative");
+        clip->length_ = j.contains("length") ? f.length : lastTime;
+        clip->loop_ = f.loop;
+        clip->curves_ = std::move(f.curves);
+        clip->events_ = std::move(f.events);
+        return clip;
+    } catch (const DataError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+void AnimationClip::SampleAnimation(GameObject* root, float time) const {
+    if (!root) return;
+    time = Clamp(time, 0, length_);
+    for (const ClipCurve& c : curves_) {
+        GameObject* target = root->Find(c.path);
+        if (!target) continue;
+        if (c.floatBinding)
+            c.floatBinding->apply(*target, c.EvaluateFloat(time));
+        else
+            c.assetBinding->apply(*target, c.EvaluateAsset(time));
+    }
+}
+
+}  // namespace engine

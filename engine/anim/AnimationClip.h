@@ -1,0 +1,120 @@
+#pragma once
+// An animation clip: keyframed curves over the animated object and its
+// children, sampled at any time. Clips are JSON files (comments allowed):
+//
+//   { "length": 1.0,            // seconds; default: the last key's time
+//     "loop": true,             // default false; read by the animator's states
+//     "curves": [
+//       { "path": "",            // "" is the animated object, "Body/Arm" a descendant
+//         "type": "Transform", "property": "localPosition.y",
+//         "interpolation": "Linear",            // or "Constant" (steps); default Linear
+//         "keys": [[0, 0], [0.5, 0.25], [1, 0]] },   // [time, value], times ascending
+//       { "path": "Body", "type": "SpriteRenderer", "property": "sprite",
+//         "keys": [[0, "sprites/hero_walk_0"], [0.25, "sprites/hero_walk_1"]] },
+//       { "path": "Hat", "type": "GameObject", "property": "active", "keys": [[0, 1], [0.5, 0]] } ],
+//     "events": [ { "time": 0.5, "name": "Step" } ] }
+//
+// Type and property name a binding (AnimationBindings.h). Asset properties
+// (pictures) take paths as values; they and on/off properties (active)
+// always step from key to key. Before
+// the first key a curve holds the first value, after the last the last one.
+// Events are delivered by an animator playing the clip to every component
+// of its object that implements AnimationEventReceiver.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationBindings.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+enum class CurveInterpolation { Linear, Constant };
+
+// One keyframe: a number, or an asset path for asset properties.
+struct ClipKey {
+    float time = 0;
+    float value = 0;
+    bool isAsset = false;
+    std::string asset;  // empty: no asset (clears the property)
+};
+
+struct ClipCurve {
+    THC_STRUCT(ClipCurve)
+    std::string path, type, property;
+    CurveInterpolation interpolation = CurveInterpolation::Linear;
+    std::vector<ClipKey> keys;
+    static void Reflect(TypeBuilder<ClipCurve>& t) {
+        t.Field("path", &ClipCurve::path)
+            .Field("type", &ClipCurve::type)
+            .Field("property", &ClipCurve::property)
+            .Field("interpolation", &ClipCurve::interpolation)
+            .Field("keys", &ClipCurve::keys);
+    }
+
+    // Set when the clip loads.
+    const FloatBinding* floatBinding = nullptr;
+    const AssetBinding* assetBinding = nullptr;
+    std::vector<std::shared_ptr<Asset>> assets;  // one per key
+
+    float EvaluateFloat(float time) const;
+    const std::shared_ptr<Asset>& EvaluateAsset(float time) const;
+};
+
+struct AnimationEvent {
+    THC_STRUCT(AnimationEvent)
+    float time = 0;
+    std::string name;
+    static void Reflect(TypeBuilder<AnimationEvent>& t) {
+        t.Field("time", &AnimationEvent::time).Field("name", &AnimationEvent::name);
+    }
+};
+
+// Implemented by components that want a clip's events.
+class AnimationEventReceiver {
+  public:
+    virtual ~AnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(const AnimationEvent& e) = 0;
+};
+
+class AnimationClip : public Asset {
+  public:
+    static std::vector<std::string> Extensions() { return {".json"}; }
+    static std::shared_ptr<AnimationClip> LoadAsset(const std::filesystem::path& file, std::string& error);
+    // Reads a clip from its JSON text; label names it in error messages.
+    static std::shared_ptr<AnimationClip> Parse(const std::string& text, const std::string& label,
+                                                std::string& error);
+
+    float length() const { return length_; }
+    bool isLooping() const { return loop_; }
+    const std::vector<ClipCurve>& curves() const { return curves_; }
+    const std::vector<AnimationEvent>& events() const { return events_; }
+
+    // Shows the clip's frame at this time (clamped to 0 ... length) on the
+    // object and its children; curves whose path is missing are skipped.
+    void SampleAnimation(GameObject* root, float time) const;
+
+  private:
+    float length_ = 0;
+    bool loop_ = false;
+    std::vector<ClipCurve> curves_;
+    std::vector<AnimationEvent> events_;
+};
+
+template <>
+struct FieldCodec<ClipKey> {
+    static void Read(const Json& j, ClipKey& out, LoadContext& ctx);
+    static void Copy(const ClipKey& s, ClipKey& d, const CloneMap&) { d = s; }
+    static void Hash(const ClipKey& v, Hasher& h) {
+        h.Value(v.time);
+        h.Value(v.value);
+        h.Text(v.asset);
+    }
+};
+
+}  // namespace engine
+
+THC_ENUM(engine::CurveInterpolation, {"Linear", engine::CurveInterpolation::Linear},
+         {"Constant", engine::CurveInterpolation::Constant})

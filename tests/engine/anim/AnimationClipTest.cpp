@@ -1,0 +1,160 @@
+// Sampling clips: interpolation between keys, child paths, the active flag,
+// picture keys, and the clip file's errors.
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+// A stand-in for a picture asset and a component showing one, so clips can
+// key pictures without the drawing module.
+class TestPicture : public Asset {};
+
+class PictureHolder : public Component {
+    THC_COMPONENT(PictureHolder, Component)
+  public:
+    std::shared_ptr<Asset> picture;
+};
+THC_REGISTER_COMPONENT(PictureHolder)
+
+[[maybe_unused]] const bool kPictureBinding = [] {
+    AssetBinding b;
+    b.load = [](const std::string& path, std::string& error) -> std::shared_ptr<Asset> {
+        if (path == "pictures/missing") {
+            error = "asset \"pictures/missing\" not found";
+            return nullptr;
+        }
+        auto p = std::make_shared<TestPicture>();
+        p->SetName(path);
+        return p;
+    };
+    b.apply = [](GameObject& o, const std::shared_ptr<Asset>& a) {
+        if (auto* h = o.GetComponent<PictureHolder>()) h->picture = a;
+    };
+    AnimationBindings::RegisterAsset("PictureHolder", "picture", std::move(b));
+    return true;
+}();
+
+std::shared_ptr<AnimationClip> ParseClip(const std::string& text, std::string& error) {
+    return AnimationClip::Parse(text, "anim/test.json", error);
+}
+
+constexpr const char* kWalk = R"({
+  // a walk cycle of one second
+  "length": 1,
+  "curves": [
+    { "path": "", "type": "Transform", "property": "localPosition.x", "keys": [[0, 0], [1, 10]] },
+    { "path": "Body/Arm", "type": "Transform", "property": "localScale.y",
+      "interpolation": "Constant", "keys": [[0, 1], [0.5, 2]] },
+    { "path": "Body/Arm", "type": "Transform", "property": "localEulerAngles.z", "keys": [[0.25, 0], [0.75, 90]] },
+    { "path": "Hat", "type": "GameObject", "property": "active", "keys": [[0, 1], [0.5, 0], [0.9, 1]] },
+    { "path": "", "type": "PictureHolder", "property": "picture",
+      "keys": [[0, "pictures/walk_0"], [0.5, "pictures/walk_1"], [0.8, null]] },
+    { "path": "Nobody/Here", "type": "Transform", "property": "localPosition.y", "keys": [[0, 5]] }
+  ]
+})";
+
+class AnimationClipTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hero = GameObject::Create("Hero");
+        holder = hero->AddComponent<PictureHolder>();
+        arm = GameObject::Create("Arm", GameObject::Create("Body", hero));
+        hat = GameObject::Create("Hat", hero);
+        std::string error;
+        clip = ParseClip(kWalk, error);
+        ASSERT_TRUE(clip) << error;
+    }
+    Engine engine;
+    GameObject *hero = nullptr, *arm = nullptr, *hat = nullptr;
+    PictureHolder* holder = nullptr;
+    std::shared_ptr<AnimationClip> clip;
+};
+
+TEST_F(AnimationClipTest, SamplesEveryCurveAtAnyTime) {
+    struct Case {
+        float time, x, armScaleY, armAngle;
+        bool hatShown;
+        const char* picture;  // nullptr: none
+    };
+    const Case cases[] = {
+        {0.f, 0.f, 1.f, 0.f, true, "pictures/walk_0"},
+        {0.25f, 2.5f, 1.f, 0.f, true, "pictures/walk_0"},
+        {0.5f, 5.f, 2.f, 45.f, false, "pictures/walk_1"},
+        {0.6f, 6.f, 2.f, 63.f, false, "pictures/walk_1"},
+        {0.85f, 8.5f, 2.f, 90.f, false, nullptr},
+        {1.f, 10.f, 2.f, 90.f, true, nullptr},
+        {-1.f, 0.f, 1.f, 0.f, true, "pictures/walk_0"},  // before the start: the first frame
+        {7.f, 10.f, 2.f, 90.f, true, nullptr},           // past the end: the last frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        clip->SampleAnimation(hero, c.time);
+        EXPECT_NEAR(hero->transform().localPosition().x, c.x, 1e-4);
+        EXPECT_FLOAT_EQ(arm->transform().localScale().y, c.armScaleY);
+        EXPECT_NEAR(arm->transform().localEulerAngles().z, c.armAngle, 1e-3);
+        EXPECT_EQ(hat->activeSelf(), c.hatShown);
+        if (c.picture) {
+            ASSERT_TRUE(holder->picture);
+            EXPECT_EQ(holder->picture->name(), c.picture);
+        } else {
+            EXPECT_FALSE(holder->picture);
+        }
+    }
+}
+
+TEST_F(AnimationClipTest, LeavesWhatItDoesNotAnimate) {
+    hero->transform().SetLocalPosition({3, 4, 5});
+    arm->transform().SetLocalScale({7, 1, 9});
+    clip->SampleAnimation(hero, 0.5f);
+    EXPECT_EQ(hero->transform().localPosition(), Vec3(5, 4, 5));
+    EXPECT_EQ(arm->transform().localScale(), Vec3(7, 2, 9));
+    clip->SampleAnimation(nullptr, 0.5f);  // nothing to animate: nothing happens
+}
+
+TEST(AnimationClipFile, LengthDefaultsToTheLastKeyOrEvent) {
+    std::string error;
+    auto c = ParseClip(R"({"curves": [{"path": "", "type": "Transform", "property": "localScale.x",
+                            "keys": [[0, 1], [0.4, 2]]}], "events": [{"time": 0.7, "name": "End"}]})",
+                       error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_FLOAT_EQ(c->length(), 0.7f);
+    EXPECT_FALSE(c->isLooping());
+}
+
+TEST(AnimationClipFile, RefusesBadClipsWithTheReason) {
+    auto curve = [](const std::string& body) { return R"({"curves": [{"path": "", )" + body + "}]}"; };
+    struct Case {
+        std::string text, reason;
+    };
+    const Case cases[] = {
+        {"{ not json", "is not a JSON object"},
+        {curve(R"("type": "Transform", "property": "localPosition.w", "keys": [[0, 1]])"),
+         "unknown animated property \"localPosition.w\" of \"Transform\""},
+        {curve(R"("type": "Transform", "property": "localPosition.x", "keys": [[0.5, 1], [0.2, 2]])"),
+         "ascending"},
+        {curve(R"("type": "Transform", "property": "localPosition.x", "keys": [])"), "at least one key"},
+        {curve(R"("type": "Transform", "property": "localPosition.x", "keys": [[0, "pictures/a"]])"),
+         "takes numbers"},
+        {curve(R"("type": "PictureHolder", "property": "picture", "keys": [[0, 1]])"), "takes asset paths"},
+        {curve(R"("type": "PictureHolder", "property": "picture", "keys": [[0, "pictures/missing"]])"),
+         "\"pictures/missing\" not found"},
+        {curve(R"("type": "Transform", "property": "localPosition.x", "keys": [[0, 1]], "ease": 2)"),
+         "unknown field"},
+        {curve(
+             R"("type": "Transform", "property": "localPosition.x", "keys": [[0, 1]], "interpolation": "Cubic")"),
+         "unknown value \"Cubic\""},
+        {R"({"length": -1})", "must not be negative"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseClip(c.text, error)) << c.text;
+        EXPECT_NE(error.find("anim/test.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+}  // namespace
