@@ -4,6 +4,7 @@
 // origin at the lower-left corner, y up (as Input reports them); z of a
 // screen point is the distance from the camera.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
@@ -44,6 +45,13 @@ class Camera : public Component {
             .Field("backgroundColor", &Camera::backgroundColor)
             .Field("depth", &Camera::depth);
     }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    static std::vector<Camera*>& Cameras();
 };
 
 }  // namespace engine

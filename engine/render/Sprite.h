@@ -51,7 +51,7 @@ class Sprite : public Asset {
     Border border_;
     std::string svgText_;
     mutable std::shared_ptr<Bitmap> pixels_;
-    mutable float rasterScale_ = 1;
+    mutable float rasterScale_ = 0;  // 0: an SVG not rasterised yet
 };
 
 }  // namespace engine

@@ -79,6 +79,8 @@ class Canvas : public Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -73,12 +74,14 @@ class Text : public Graphic {
     }
 
   private:
+    TextRequest RequestAt(int size, float pixelScale) const;
+    int FitSize(float pixelScale) const;
+    // The last drawing: what it was made from and its pixels.
     struct Cache {
-        std::string text;
-        int pixelSize = 0, wrapWidth = 0;
-        FontStyle style = FontStyle::Normal;
-        TextAnchor alignment = TextAnchor::UpperLeft;
-        float lineSpacing = 1;
+        TextRequest request;
+        bool fit = false;
+        Vec2 rectSize, fitRange;
+        int shownSize = 0;
         std::shared_ptr<Bitmap> pixels;
     };
     mutable Cache cache_;

@@ -1,0 +1,25 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> nextBitmapId{1};
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
+      id_(nextBitmapId++) {}
+
+void Bitmap::Resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    MarkChanged();
+}
+
+}  // namespace engine

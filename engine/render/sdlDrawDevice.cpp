@@ -1,0 +1,179 @@
+#include "engine/render/sdlDrawDevice.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+namespace {
+
+// Frames a texture may stay unused before it is let go.
+constexpr uint64_t kTextureIdleFrames = 300;
+
+SDL_Color ToSdl(uint32_t rgba) {
+    return {static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
+            static_cast<Uint8>(rgba)};
+}
+
+uint32_t Multiply(uint32_t x, uint32_t y) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t a = (x >> shift) & 0xff, b = (y >> shift) & 0xff;
+        out |= ((a * b + 127) / 255) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlDrawDevice::~SdlDrawDevice() {
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+}
+
+int SdlDrawDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlDrawDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlDrawDevice::Clear(Color color) {
+    ++frame_;
+    if (frame_ % 60 == 0) Evict();
+    uint32_t c = color.ToRGBA8();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c >> 24, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlDrawDevice::TextureFor(const Bitmap& bitmap) {
+    if (bitmap.width() == 0 || bitmap.height() == 0) return nullptr;
+    Entry& e = textures_[bitmap.id()];
+    e.lastFrame = frame_;
+    if (e.texture && e.version == bitmap.version() && e.width == bitmap.width() &&
+        e.height == bitmap.height())
+        return e.texture;
+    if (e.texture && (e.width != bitmap.width() || e.height != bitmap.height())) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+    }
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      bitmap.width(), bitmap.height());
+        if (!e.texture) {
+            textures_.erase(bitmap.id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        e.width = bitmap.width();
+        e.height = bitmap.height();
+    }
+    SDL_UpdateTexture(e.texture, nullptr, bitmap.data(), bitmap.pitch());
+    e.version = bitmap.version();
+    return e.texture;
+}
+
+void SdlDrawDevice::Evict() {
+    std::erase_if(textures_, [this](auto& item) {
+        if (frame_ - item.second.lastFrame < kTextureIdleFrames) return false;
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
+void SdlDrawDevice::Draw(const DrawList& list) {
+    const auto& vertices = list.vertices();
+    for (const DrawCommand& c : list.commands()) {
+        SDL_Texture* texture = c.texture ? TextureFor(*c.texture) : nullptr;
+        if (c.texture && !texture) continue;
+        if (c.firstVertex >= 0)
+            DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, texture, 0xffffffffu);
+        else
+            DrawQuad(c, texture);
+    }
+}
+
+void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
+    Vec2 ex = c.corners[1] - c.corners[0], ey = c.corners[3] - c.corners[0];
+    float cross = ex.x * ey.y - ex.y * ey.x;
+    float w = ex.Length(), h = ey.Length();
+    if (std::fabs(cross) < 1e-6f) return;
+    // Skewed quads (non-uniform scale under a rotation) go as two triangles.
+    if (std::fabs(Vec2::Dot(ex, ey)) > 1e-3f * w * h) {
+        float tw = c.texture ? static_cast<float>(c.texture->width()) : 1;
+        float th = c.texture ? static_cast<float>(c.texture->height()) : 1;
+        float u0 = c.source.x / tw, v0 = c.source.y / th;
+        float u1 = (c.source.x + c.source.width) / tw, v1 = (c.source.y + c.source.height) / th;
+        DrawVertex q[6] = {{c.corners[0], {u0, v0}}, {c.corners[1], {u1, v0}}, {c.corners[2], {u1, v1}},
+                           {c.corners[0], {u0, v0}}, {c.corners[2], {u1, v1}}, {c.corners[3], {u0, v1}}};
+        DrawTriangles(q, 6, texture, c.rgba);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (cross < 0) {  // mirrored: draw the picture flipped into the unmirrored rectangle
+        flip = SDL_FLIP_HORIZONTAL;
+        ex = -ex;
+    }
+    Vec2 center = (c.corners[0] + c.corners[2]) * 0.5f;
+    SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    SDL_Color col = ToSdl(c.rgba);
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        if (std::fabs(ex.y) < 1e-4f * w) {
+            SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+            DrawVertex q[6] = {{c.corners[0]}, {c.corners[1]}, {c.corners[2]},
+                               {c.corners[0]}, {c.corners[2]}, {c.corners[3]}};
+            DrawTriangles(q, 6, nullptr, c.rgba);
+        }
+        return;
+    }
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.width),
+                 static_cast<int>(c.source.height)};
+    double angle = std::atan2(ex.y, ex.x) * 180.0 / M_PI;
+    if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, SDL_Texture* texture, uint32_t tint) {
+    static thread_local std::vector<SDL_Vertex> out;
+    out.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        out[i].position = {v[i].position.x, v[i].position.y};
+        out[i].tex_coord = {v[i].uv.x, v[i].uv.y};
+        out[i].color = ToSdl(Multiply(v[i].rgba, tint));
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0);
+}
+
+void SdlDrawDevice::ReadPixels(Bitmap& out) const {
+    int w = width(), h = height();
+    if (out.width() != w || out.height() != h) out.Resize(w, h);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.pitch());
+    out.MarkChanged();
+}
+
+}  // namespace engine

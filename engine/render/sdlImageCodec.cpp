@@ -1,0 +1,78 @@
+// Picture files through SDL_image.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Bitmap> FromSurface(SDL_Surface* surface, std::string& error) {
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto bitmap = Bitmap::Create(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(bitmap->At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(bitmap->pitch()));
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return bitmap;
+}
+
+SDL_RWops* ReadText(const std::string& text) {
+    return SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+std::shared_ptr<Bitmap> DecodeImageFile(const std::filesystem::path& file, std::string& error) {
+    return FromSurface(IMG_Load(file.string().c_str()), error);
+}
+
+bool SvgNativeSize(const std::string& svgText, Vec2& size, std::string& error) {
+    SDL_RWops* rw = ReadText(svgText);
+    SDL_Surface* s = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (!s) {
+        error = IMG_GetError();
+        return false;
+    }
+    size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+    return true;
+}
+
+std::shared_ptr<Bitmap> RasterizeSvg(const std::string& svgText, int width, int height, std::string& error) {
+    SDL_RWops* rw = ReadText(svgText);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return FromSurface(s, error);
+}
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.data()), bitmap.width(),
+                                           bitmap.height(), 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) error = file.string() + ": " + IMG_GetError();
+    return rc == 0;
+}
+
+}  // namespace engine

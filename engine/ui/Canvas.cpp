@@ -1,0 +1,131 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+THC_REGISTER_COMPONENT(Canvas)
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+
+void CollectGraphics(const GameObject& obj, std::vector<Graphic*>& out) {
+    if (!obj.activeInHierarchy()) return;
+    for (auto& c : obj.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+    for (GameObject* child : obj.children()) CollectGraphics(*child, out);
+}
+
+Affine2 Compose(const Affine2& outer, const Mat4& inner) {
+    Affine2 out;
+    Vec2 a{inner.m[0][0], inner.m[0][1]}, b{inner.m[1][0], inner.m[1][1]}, t{inner.m[3][0], inner.m[3][1]};
+    out.a = outer.a * a.x + outer.b * a.y;
+    out.b = outer.a * b.x + outer.b * b.y;
+    out.t = outer.Apply(t);
+    return out;
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+    if (!gameObject()->rectTransform()) gameObject()->MakeRectTransform();
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+float Canvas::ScaleFactorFor(int targetWidth, int targetHeight) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0)
+        return scaleFactor > 0 ? scaleFactor : 1;
+    // Blend the two ratios in log space, so that halving one and doubling
+    // the other cancel out.
+    float lw = std::log2(std::max(targetWidth, 1) / referenceResolution.x);
+    float lh = std::log2(std::max(targetHeight, 1) / referenceResolution.y);
+    return std::exp2(Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
+}
+
+Camera* Canvas::drawingCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (Camera* c = worldCamera.get(); c && c->isActiveAndEnabled()) return c;
+    return Camera::main();
+}
+
+void Canvas::TargetSize(int& width, int& height) const {
+    if (Camera* c = drawingCamera()) {
+        width = c->pixelWidth();
+        height = c->pixelHeight();
+    } else {
+        width = Screen::width();
+        height = Screen::height();
+    }
+}
+
+void Canvas::FitToTarget() {
+    RectTransform* rt = gameObject()->rectTransform();
+    if (!rt) return;
+    int w = 0, h = 0;
+    TargetSize(w, h);
+    float sf = ScaleFactorFor(w, h);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {};
+    rt->sizeDelta = {static_cast<float>(w) / sf, static_cast<float>(h) / sf};
+}
+
+Affine2 Canvas::CanvasToPixels() const {
+    int w = 0, h = 0;
+    TargetSize(w, h);
+    float sf = ScaleFactorFor(w, h);
+    RectTransform* rt = gameObject()->rectTransform();
+    Vec2 size = rt ? rt->size() : Vec2{w / sf, h / sf};
+    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    Affine2 m;
+    m.a = {sf, 0};
+    m.b = {0, -sf};
+    m.t = {pivot.x * size.x * sf, static_cast<float>(h) - pivot.y * size.y * sf};
+    return m;
+}
+
+void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Registry())
+        if (c->isActiveAndEnabled() && ui::RootCanvasOf(*c->gameObject()) == c) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+    out.clear();
+    CollectGraphics(*gameObject(), out);
+}
+
+void Canvas::Draw(DrawList& list) const {
+    static thread_local std::vector<Graphic*> graphics;
+    GraphicsInDrawOrder(graphics);
+    int w = 0, h = 0;
+    TargetSize(w, h);
+    Affine2 toPixels = CanvasToPixels();
+    const Mat4& canvasFromWorld = gameObject()->transform().worldToLocal();
+    UiDrawContext ctx{list, {}, ScaleFactorFor(w, h), 1};
+    for (Graphic* g : graphics) {
+        ctx.toPixels = Compose(toPixels, canvasFromWorld * g->transform().localToWorld());
+        g->Draw(ctx);
+    }
+}
+
+}  // namespace engine
