@@ -1,0 +1,17 @@
+#pragma once
+// A control that raises onClick when the player presses and releases the
+// pointer on it while it is interactable.
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+    THC_COMPONENT(Button, Selectable)
+  public:
+    Event<> onClick;
+
+    void OnPointerClick(const PointerEventData& e) override;
+};
+
+}  // namespace engine

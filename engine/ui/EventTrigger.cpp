@@ -1,0 +1,7 @@
+#include "engine/ui/EventTrigger.h"
+
+namespace engine {
+
+THC_REGISTER_COMPONENT(EventTrigger)
+
+}  // namespace engine

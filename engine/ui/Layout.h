@@ -1,0 +1,35 @@
+#pragma once
+// The interface's layout pass and the conversions between screen points and
+// rectangles. Once a frame, before the pointer events and again before
+// drawing, every root canvas fits itself to its target (the window follows
+// resizes this way) and every active rect below it is placed inside its
+// parent's rectangle by its anchors, pivot and anchored position. Grid layout
+// groups arrange their children first.
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace engine::ui {
+
+void LayoutAll();
+// One root canvas and everything below it.
+void LayoutCanvas(Canvas& canvas);
+// Places the rects from the root canvas down to obj, inactive ones included,
+// so that obj's position is right before the next pass (for an object about
+// to be shown).
+void LayoutBranch(GameObject& obj);
+
+// The canvas with no canvas above it that holds obj; null outside interfaces.
+Canvas* RootCanvasOf(const GameObject& obj);
+
+// The screen point (pixels, lower-left origin) in the rect's own space
+// (pivot-relative canvas units, see RectTransform::rect); false when the
+// rect is not under a canvas or its transform cannot be inverted.
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint, Vec2& local);
+// The other way: a point of the rect's own space on the screen.
+bool LocalPointToScreenPoint(const RectTransform& rect, Vec2 local, Vec2& screenPoint);
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint);
+
+}  // namespace engine::ui
