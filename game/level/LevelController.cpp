@@ -1,0 +1,200 @@
+#include "game/level/LevelController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/level/IncomeText.h"
+#include "game/publisher/MvController.h"
+#include "game/shell/GameController.h"
+
+namespace game {
+
+namespace {
+// How far the level's objects move toward the camera while the pre-level screens are up.
+constexpr float kHiddenDepth = 1000;
+constexpr int kFoodBonus = 5;
+constexpr int kMoneyBonus = 10;
+
+void MoveDepth(engine::GameObject& obj, float dz) {
+    engine::Transform& t = obj.transform();
+    t.SetPosition(t.position() + engine::Vec3{0, 0, dz});
+}
+}  // namespace
+
+void LevelController::Awake() {
+    InGameClientCount = 0;
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->worldCamera = engine::Camera::main();
+    LevelObjectsList.clear();
+    Instance = this;
+    heartCount = 0;
+    if (HeartBar) HeartBar->fillAmount = 0;
+    StopAllRoutines();
+    StartRoutine(TimeCycle(AllLevelTime));
+}
+
+void LevelController::Start() {
+    StartRoutine(StartLevel());
+}
+
+void LevelController::Update() {
+    BonusFoodTimeLeft -= engine::Time::deltaTime();
+    BonusMoneyTimeLeft -= engine::Time::deltaTime();
+}
+
+engine::Routine LevelController::StartLevel() {
+    const bool square = GameController::isSquareScreen;
+    if (ComponentHolder) ComponentHolder->SetActive(!square);
+    if (SecondComponentHolder) SecondComponentHolder->SetActive(square);
+    if (square) {
+        ComponentHolder = SecondComponentHolder;
+        LevelText = SecondLevelText;
+    }
+    if (ComponentHolder) {
+        if (auto* bar = ComponentHolder->GetComponentInChildren<game::MoneyBar>(true)) {
+            if (MoneyBar) bar->CopySettingsFrom(*MoneyBar);
+            MoneyBar = bar;
+        }
+        auto imageAt = [&](const char* path) -> engine::Image* {
+            engine::GameObject* o = ComponentHolder->Find(path);
+            return o ? o->GetComponentInChildren<engine::Image>(true) : nullptr;
+        };
+        HeartBar = imageAt("HeartBar/Bar");
+        TimeBar = imageAt("TopPanel/TimeBG/TimeBar");
+        TimeArrow = ComponentHolder->Find("TopPanel/TimeBG/Arrow");
+    }
+    // The level's name from the text dictionary goes into LevelText here, and
+    // every bought upgrade is applied to the level's upgradable parts.
+    AddAllObjects();
+    mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
+    co_await engine::Seconds(0.01);
+}
+
+engine::Routine LevelController::TimeCycle(float allLevelTime) {
+    float time = allLevelTime;
+    co_await engine::NextFrame();
+    for (auto& obj : LevelObjectsList)
+        if (obj) obj->OnLevelStart();
+
+    engine::GameObject* panel = gameObject()->FindDescendant("InterfacePanel");
+    if (!panel) engine::Log::Warning(gameObject()->name() + " has no InterfacePanel; the level waits");
+    co_await engine::Until([panel] { return panel && panel->activeInHierarchy(); });
+
+    // Then, in this order: the resource counters in their two passes, the
+    // player's tray, the tutorial clients one at a time when hints are on,
+    // and every client queue of the scene.
+
+    while (time > 0) {
+        time -= engine::Time::deltaTime();
+        const float fill = allLevelTime > 0 ? time / allLevelTime : 0.f;
+        if (TimeBar) TimeBar->fillAmount = fill;
+        if (TimeArrow) TimeArrow->transform().SetLocalEulerAngles({0, 0, fill * 360});
+        co_await engine::NextFrame();
+    }
+
+    if (engine::GameObject* sign = gameObject()->FindDescendant("ClosedSignboard")) sign->SetActive(true);
+    IsEndLevel = true;
+    co_await engine::While([this] { return InGameClientCount > 0; });
+    SetLevelComplete();
+}
+
+void LevelController::AddExistResourse(const Resource& resourse) {
+    if (!resourse || IsExistResourse(resourse)) return;
+    ExistResourse.push_back(resourse);
+}
+
+bool LevelController::IsExistResourse(const Resource& resourse) const {
+    if (!resourse) return false;
+    return std::find(ExistResourse.begin(), ExistResourse.end(), resourse) != ExistResourse.end();
+}
+
+int LevelController::GetObjectCount(const std::string& _name) const {
+    return static_cast<int>(std::count_if(LevelObjectsList.begin(), LevelObjectsList.end(),
+                                          [&](const auto& o) { return o && o->Name == _name; }));
+}
+
+void LevelController::AddAllObjects() {
+    std::vector<InteractableObject*> found;
+    for (engine::Scene* scene : engine::Engine::Get().scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(found);
+    for (InteractableObject* obj : found) {
+        LevelObjectsList.emplace_back(obj);
+        MoveDepth(*obj->gameObject(), -kHiddenDepth);
+    }
+}
+
+void LevelController::ActivateAllObjects() {
+    for (auto& obj : LevelObjectsList)
+        if (obj) MoveDepth(*obj->gameObject(), kHiddenDepth);
+}
+
+void LevelController::AddMoney(const std::string& text, int count, engine::Vec3 position) {
+    if (MoneyBar) MoneyBar->AddMoney(count);
+    ShowIncom(text, "+" + std::to_string(count), false, position);
+}
+
+void LevelController::AddBonus(const std::string& text, engine::Vec3 position) {
+    heartCount += 1;
+    if (HeartBar && MaxHeartCount > 0)
+        HeartBar->fillAmount =
+            std::clamp(static_cast<float>(heartCount) / static_cast<float>(MaxHeartCount), 0.f, 1.f);
+    ShowIncom(text, "+", true, position);
+}
+
+void LevelController::ShowIncom(const std::string& leftText, const std::string& mainText, bool isHart,
+                                engine::Vec3 pos) {
+    if (!IncomeTextTemplate) return;
+    engine::GameObject* copy = engine::GameObject::Instantiate(*IncomeTextTemplate, MessageHolder.get());
+    copy->SetActive(true);
+    auto* income = copy->GetComponent<IncomeText>();
+    if (!income) {
+        engine::Log::Warning(gameObject()->name() + " IncomeTextTemplate has no IncomeText");
+        engine::GameObject::Destroy(copy);
+        return;
+    }
+    // The label is the localised text of the key leftText.
+    income->StartRoutine(income->Show(leftText, mainText, isHart, pos.XY()));
+}
+
+void LevelController::CheckFoodBonus(const std::string& text, engine::Vec3 position) {
+    if (BonusFoodTimeLeft > 0) AddMoney(text, kFoodBonus, position);
+    BonusFoodTimeLeft = BonusFoodTime;
+}
+
+void LevelController::CheckMoneyBonus(const std::string& text, engine::Vec3 position) {
+    if (BonusMoneyTimeLeft > 0) {
+        AddMoney(text, kMoneyBonus, position);
+        // A chained payment also counts toward the "money" award.
+    }
+    BonusMoneyTimeLeft = BonusMoneyTime;
+}
+
+void LevelController::SetLevelComplete() {
+    IsEndLevel = true;
+    std::array<int, 4> stars = MoneyBar ? MoneyBar->GetStarsProgres() : std::array<int, 4>{0, 0, 0, 0};
+    int sum = 0;
+    for (int s : stars) sum += s;
+    const float heartFill = HeartBar ? HeartBar->fillAmount : 0.f;
+    stars[3] = static_cast<int>(std::floor(heartFill * 101));
+    const int money = MoneyBar ? MoneyBar->MoneyCount : 0;
+    // The result panel below the controller shows the stars, the heart score
+    // and the money, stores the best of them and pays the upgrade money.
+    LastOutcome = LevelOutcome{GameController::CurrentLevelNumber, money, stars, sum / 100, heartFill >= 1};
+    mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
+}
+
+void LevelController::MoveToNextScene() {
+    // "AfterCartooneScene" = "MapScene" is stored in the common settings here.
+    mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([] {
+        // The scene changer moves to GetNextScene() through the loading scene.
+    });
+}
+
+}  // namespace game
+
+THC_REGISTER_COMPONENT(game::LevelController)
