@@ -31,16 +31,18 @@ class ProfileFixture : public ::testing::Test {
     }
     void TearDown() override {
         engine_.reset();
+        engine::App::SetAssetsPath(THC_ASSETS_DIR);
         engine::Log::RemoveListener(logId_);
         std::filesystem::remove_all(dir_);
     }
 
     // A new run of the game on the same data folder, as far as the profile
     // store is concerned.
-    void Start() {
+    virtual void Start() {
         engine_.reset();
         engine::EngineOptions o;
         o.dataDir = dir_;
+        o.assetsDir = assets_;
         engine_ = std::make_unique<engine::Engine>(o);
         game::ProfileManager::InstansePlayerPrefs();
         game::ProfileManager::CreateInstance();
@@ -67,6 +69,7 @@ class ProfileFixture : public ::testing::Test {
     bool Logged(const std::string& line) const { return std::count(log_.begin(), log_.end(), line) > 0; }
 
     std::filesystem::path dir_;
+    std::filesystem::path assets_;  // empty: the shipped assets
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::string> log_;
     int logId_ = 0;

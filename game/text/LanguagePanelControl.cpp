@@ -1,0 +1,52 @@
+#include "game/text/LanguagePanelControl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/text/TextReplaceController.h"
+
+namespace game {
+
+THC_REGISTER_COMPONENT(LanguagePanelControl)
+
+bool LanguagePanelControl::IsLanguageExist(const std::string& language) {
+    return TextReplaceController::IsDictionaryExist(language);
+}
+
+void LanguagePanelControl::Awake() {
+    engine::ToggleGroup* group = _languageGroup.get();
+    if (!group) return;
+    engine::Ref<LanguagePanelControl> self(this);
+    for (engine::Toggle* toggle : group->gameObject()->GetComponentsInChildren<engine::Toggle>()) {
+        if (toggle->group() != group) continue;
+        _languageToggles.emplace_back(toggle);
+        if (!IsLanguageExist(toggle->gameObject()->name())) toggle->gameObject()->SetActive(false);
+        toggle->onValueChanged.Add([self](bool on) {
+            if (self) self->ApplyLanguage(on);
+        });
+    }
+}
+
+void LanguagePanelControl::OnEnable() {
+    _isAplyeble = false;
+    auto named = [&](const std::string& name) -> engine::Toggle* {
+        for (auto& toggle : _languageToggles)
+            if (toggle && toggle->gameObject()->name() == name) return toggle.get();
+        return nullptr;
+    };
+    engine::Toggle* chosen = named(TextReplaceController::GetLastOrDefaultLanguage());
+    if (!chosen || !chosen->gameObject()->activeSelf()) chosen = named("en");
+    if (chosen) chosen->SetIsOn(true);
+    _isAplyeble = true;
+}
+
+void LanguagePanelControl::ApplyLanguage(bool t) {
+    if (!t || !_isAplyeble) return;
+    for (auto& toggle : _languageToggles) {
+        if (!toggle || !toggle->isOn()) continue;
+        TextReplaceController::SetLanguage(toggle->gameObject()->name());
+        engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+        return;
+    }
+}
+
+}  // namespace game
