@@ -75,9 +75,10 @@ namespace events {
 template <class H>
 void HandlersOn(const GameObject* obj, std::vector<H*>& out) {
     out.clear();
-    if (!obj || !obj->activeInHierarchy()) return;
+    // Objects on their way out hear nothing more, like every other hook.
+    if (!obj || !obj->activeInHierarchy() || obj->IsDestroying()) return;
     for (auto& c : obj->components())
-        if (c->isActiveAndEnabled())
+        if (c->isActiveAndEnabled() && !c->IsDestroying())
             if (auto* h = dynamic_cast<H*>(c.get())) out.push_back(h);
 }
 

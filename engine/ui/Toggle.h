@@ -4,10 +4,9 @@
 // turns the others off.
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
     THC_COMPONENT(Toggle, Selectable)
