@@ -254,8 +254,10 @@ void Animator::FireEvents(const AnimatorState& st, float prev, float cur, bool i
             float when = first + static_cast<float>(k);
             if (when > cur || (!st.looping() && k > 0)) break;
             if (when < prev || (when == prev && !inclusive)) continue;
-            for (auto& c : gameObject()->components())
-                if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get())) r->OnAnimationEvent(e);
+            // By index: a receiver may add components.
+            const auto& comps = gameObject()->components();
+            for (size_t i = 0; i < comps.size(); ++i)
+                if (auto* r = dynamic_cast<AnimationEventReceiver*>(comps[i].get())) r->OnAnimationEvent(e);
         }
     }
 }
