@@ -127,7 +127,16 @@ void AudioSource::Update() {
     // The listener's pause and the source's own hold the clocks.
     float dt = paused_ || AudioListener::pause() ? 0.f : Time::unscaledDeltaTime();
     if (playing_) {
-        main_.loop = loop;
+        if (main_.loop != loop) {
+            // The backend cannot change a sounding voice's loop: restart it
+            // where the clip is, so a loop turned off ends after this pass.
+            float at = time();
+            int64_t started = main_.startFrame;
+            End(main_);
+            main_.loop = loop;
+            Begin(main_, at);
+            main_.startFrame = started;
+        }
         playing_ = Advance(main_, dt);
         if (playing_) Sync(main_);
     }

@@ -105,7 +105,10 @@ TEST_F(AudioSourceTest, LoopingClipNeverStops) {
     EXPECT_TRUE(OnlyVoice().loop);
     // Turning the loop off lets the current pass be the last.
     source->loop = false;
-    Frames(60);
+    Frames(44);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(OnlyVoice().loop);
+    Frames(1);
     EXPECT_FALSE(source->isPlaying());
 }
 
