@@ -23,8 +23,7 @@ std::string PathBelow(const GameObject& ancestor, const GameObject* obj) {
 
 THC_REGISTER_COMPONENT(Dropdown)
 
-void Dropdown::Awake() {
-    Selectable::Awake();
+void Dropdown::Start() {
     if (GameObject* t = template_.get()) t->SetActive(false);
     RefreshShownValue();
 }

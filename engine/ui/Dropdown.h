@@ -54,7 +54,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     }
 
   protected:
-    void Awake() override;
+    // Hides the template (also one assigned in code) and shows the caption.
+    void Start() override;
     void OnDisable() override;
 
   private:

@@ -52,6 +52,10 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
+void Slider::Start() {
+    UpdateVisuals();
+}
+
 void Slider::UpdateVisuals() {
     const int a = axis();
     const float n = normalizedValue();

@@ -54,6 +54,8 @@ class Slider : public Selectable, public IDragHandler {
 
   protected:
     void OnEnable() override;
+    // Parts assigned in code before the first frame are placed here.
+    void Start() override;
 
   private:
     void Set(float v, bool notify);

@@ -1,0 +1,108 @@
+// Rects placed from their parents' rectangles at several window sizes, and the
+// conversions between screen points and rect space.
+#include "UiFixture.h"
+
+using namespace engine;
+using uitest::UiFixture;
+
+namespace {
+
+class LayoutTest : public UiFixture {};
+
+void ExpectRect(const Rect& got, const Rect& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3) << what;
+}
+
+TEST_F(LayoutTest, StretchPivotAndNestedRectsFollowTheWindowSize) {
+    GameObject* canvas = MakeCanvas();
+    // A panel stretched over the canvas, 10 px in from the sides, 20 from
+    // top and bottom.
+    GameObject* panel = GameObject::Create("Panel", canvas, true);
+    panel->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    panel->rectTransform()->sizeDelta = {-20, -40};
+    // Pinned to the panel's upper-right corner by its own upper-right pivot.
+    GameObject* badge = GameObject::Create("Badge", panel, true);
+    badge->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    badge->rectTransform()->pivot = {1, 1};
+    badge->rectTransform()->anchoredPosition = {-5, -5};
+    badge->rectTransform()->sizeDelta = {100, 50};
+    // A bar across the panel's middle, left-pivoted, nudged right.
+    GameObject* bar = GameObject::Create("Bar", panel, true);
+    bar->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
+    bar->rectTransform()->pivot = {0, 0.5f};
+    bar->rectTransform()->anchoredPosition = {15, 0};
+    bar->rectTransform()->sizeDelta = {-30, 30};
+    // Inside the bar: its right half.
+    GameObject* half = GameObject::Create("Half", bar, true);
+    half->rectTransform()->SetAnchors({0.5f, 0}, {1, 1});
+    half->rectTransform()->sizeDelta = {0, 0};
+
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{1280, 720}, Size{800, 600}, Size{1920, 1080}, Size{640, 960}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Screen::headless().SetSize(s.w, s.h);
+        Step();
+        const auto W = static_cast<float>(s.w), H = static_cast<float>(s.h);
+        ExpectRect(ScreenRect(panel), {10, 20, W - 20, H - 40}, "panel");
+        ExpectRect(ScreenRect(badge), {W - 10 - 5 - 100, H - 20 - 5 - 50, 100, 50}, "badge");
+        const float barW = W - 20 - 30;
+        ExpectRect(ScreenRect(bar), {10 + 15, H / 2 - 15, barW, 30}, "bar");
+        ExpectRect(ScreenRect(half), {10 + 15 + barW / 2, H / 2 - 15, barW / 2, 30}, "half");
+    }
+}
+
+TEST_F(LayoutTest, ScaleWithScreenSizeKeepsTheReferenceLayout) {
+    GameObject* canvasObj = MakeCanvas();
+    auto* canvas = canvasObj->GetComponent<Canvas>();
+    canvas->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1280, 720};
+    GameObject* box = MakeRect("Box", canvasObj, {100, 50}, {200, 100});
+
+    Screen::headless().SetSize(2560, 1440);
+    Step();
+    ExpectRect(ScreenRect(box), {200, 100, 400, 200}, "double size");
+    Screen::headless().SetSize(640, 360);
+    Step();
+    ExpectRect(ScreenRect(box), {50, 25, 100, 50}, "half size");
+}
+
+TEST_F(LayoutTest, ScreenPointsMapThroughRotatedAndScaledRects) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* holder = MakeRect("Holder", canvas, {400, 300}, {200, 100});
+    holder->rectTransform()->pivot = {0.5f, 0.5f};
+    holder->transform().SetLocalScale({2, 2, 1});
+    holder->transform().SetLocalEulerAngles({0, 0, 90});
+    Step();
+    const RectTransform& rt = *holder->rectTransform();
+    // The pivot sits at the anchored position; local +x points up the screen
+    // after the quarter turn, two pixels per unit.
+    struct Case {
+        Vec2 local, screen;
+    };
+    for (Case c : {Case{{0, 0}, {400, 300}}, Case{{10, 0}, {400, 320}}, Case{{0, 10}, {380, 300}},
+                   Case{{-100, -50}, {500, 100}}}) {
+        Vec2 screen, back;
+        ASSERT_TRUE(ui::LocalPointToScreenPoint(rt, c.local, screen));
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-3);
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-3);
+        ASSERT_TRUE(ui::ScreenPointToLocalPointInRectangle(rt, c.screen, back));
+        EXPECT_NEAR(back.x, c.local.x, 1e-3);
+        EXPECT_NEAR(back.y, c.local.y, 1e-3);
+    }
+    // The turned rectangle is 200 high and 400 wide on the screen.
+    EXPECT_TRUE(ui::RectangleContainsScreenPoint(rt, {400 + 99, 300 + 199}));
+    EXPECT_FALSE(ui::RectangleContainsScreenPoint(rt, {400 + 101, 300}));
+    EXPECT_FALSE(ui::RectangleContainsScreenPoint(rt, {400, 300 + 201}));
+
+    // Outside any canvas there is no screen to map to.
+    GameObject* loose = GameObject::Create("Loose", nullptr, true);
+    Vec2 p;
+    EXPECT_FALSE(ui::ScreenPointToLocalPointInRectangle(*loose->rectTransform(), {0, 0}, p));
+}
+
+}  // namespace

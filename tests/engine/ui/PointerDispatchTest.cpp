@@ -1,0 +1,241 @@
+// Which object a press, release or click reaches: the top-most interface
+// element first, the world's click areas only when no element is hit, events
+// bubbling to the nearest handler, clicks only for a press and release on the
+// same object.
+#include "UiFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider2D.h"
+
+using namespace engine;
+using uitest::UiFixture;
+
+namespace {
+
+class PointerDispatchTest : public UiFixture {
+  protected:
+    // A button covering screen x and y 100..200, over a world crate that
+    // spans screen x 64..352 and y 72..360.
+    void SetUp() override {
+        MakeCamera();
+        canvas = MakeCanvas();
+        buttonImage = MakeImage("Button", canvas, {100, 100}, {100, 100});
+        button = buttonImage->gameObject()->AddComponent<Button>();
+        button->onClick.Add([this] { ++clicks; });
+        world = GameObject::Create("Crate");
+        world->AddComponent<BoxCollider2D>()->size = {4, 4};
+        world->transform().SetPosition({-6, -4, 0});
+        Log(world);
+    }
+    GameObject* canvas = nullptr;
+    Image* buttonImage = nullptr;
+    Button* button = nullptr;
+    GameObject* world = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(PointerDispatchTest, TheInterfaceCoversTheWorld) {
+    Click({150, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(TakeLog().empty());
+    // Beside the button the same crate takes the click.
+    Click({250, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Enter", "Crate:Down", "Crate:Up", "Crate:Click"}));
+}
+
+TEST_F(PointerDispatchTest, ADisabledButtonIgnoresClicksButStillCovers) {
+    button->SetInteractable(false);
+    Click({150, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(TakeLog().empty());
+    // A hidden or non-target element covers nothing.
+    buttonImage->raycastTarget = false;
+    Click({150, 150});
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Enter", "Crate:Down", "Crate:Up", "Crate:Click"}));
+    buttonImage->raycastTarget = true;
+    buttonImage->gameObject()->SetActive(false);
+    Click({150, 150});
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Down", "Crate:Up", "Crate:Click"}));
+}
+
+TEST_F(PointerDispatchTest, TheTopMostElementTakesThePress) {
+    // In one canvas the later sibling covers the earlier; a canvas with a
+    // higher sorting order covers one that comes later in the scene.
+    Log(MakeImage("Back", canvas, {400, 400}, {100, 100})->gameObject());
+    Log(MakeImage("Front", canvas, {450, 400}, {100, 100})->gameObject());
+    GameObject* popup = MakeCanvas("Popup", 5);
+    GameObject* under = MakeCanvas("Under", -1);
+    Log(MakeImage("Dialog", popup, {520, 400}, {100, 100})->gameObject());
+    Log(MakeImage("Hidden", under, {400, 400}, {300, 100})->gameObject());
+
+    struct Case {
+        float x;
+        const char* hit;
+    };
+    for (Case c : {Case{420, "Back"}, Case{480, "Front"}, Case{530, "Dialog"}, Case{650, "Hidden"}}) {
+        Click({c.x, 450});
+        Input::InjectPointerMove({1200, 700});  // off everything
+        Step();
+        const std::string h = c.hit;
+        EXPECT_EQ(TakeLog(), (std::vector<std::string>{h + ":Enter", h + ":Down", h + ":Up", h + ":Click",
+                                                       h + ":Exit"}));
+    }
+}
+
+TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOnTheSameObject) {
+    GameObject* other = MakeImage("Other", canvas, {300, 400}, {100, 100})->gameObject();
+    Log(other);
+    Input::InjectPointerDown({150, 150});
+    Step();
+    Input::InjectPointerUp({350, 450});
+    Step();
+    EXPECT_EQ(clicks, 0);
+    // The release goes to the pressed button; the other only sees the pointer.
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Other:Enter"}));
+    // Press and release on the button frames apart is a click.
+    Input::InjectPointerDown({150, 150});
+    Step(3);
+    Input::InjectPointerUp({160, 140});
+    Step();
+    EXPECT_EQ(clicks, 1);
+    // A destroyed press target clicks nothing.
+    Input::InjectPointerDown({350, 450});
+    Step();
+    GameObject::Destroy(other);
+    Step();
+    Input::InjectPointerUp({350, 450});
+    Step();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Other:Exit", "Other:Enter", "Other:Down"}));
+}
+
+TEST_F(PointerDispatchTest, EventsBubbleToTheNearestHandler) {
+    // Row (logs) > Cell (logs) > Label (no handler): the label's events reach
+    // the cell only.
+    GameObject* row = MakeRect("Row", canvas, {400, 100}, {400, 100});
+    GameObject* cell = MakeRect("Cell", row, {0, 0}, {100, 100});
+    MakeImage("Label", cell, {10, 10}, {80, 80});
+    Log(row);
+    Log(cell);
+    Click({450, 150});
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"Cell:Enter", "Row:Enter", "Cell:Down", "Cell:Up", "Cell:Click"}));
+    // Moving to the row's own picture leaves the cell but not the row.
+    MakeImage("RowPicture", row, {200, 0}, {100, 100});
+    Input::InjectPointerMove({650, 150});
+    Step();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Cell:Exit"}));
+    Input::InjectPointerMove({1000, 600});
+    Step();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Row:Exit"}));
+}
+
+TEST_F(PointerDispatchTest, FingersPressTheirOwnObjects) {
+    GameObject* other = MakeImage("Other", canvas, {300, 400}, {100, 100})->gameObject();
+    Log(other);
+    // Finger 1 holds the other image while the mouse clicks the button.
+    Input::InjectPointerDown({350, 450}, 16 + 1);
+    Input::InjectClick({150, 150});
+    Step();
+    EXPECT_EQ(clicks, 1);
+    Input::InjectPointerUp({350, 450}, 16 + 1);
+    Step();
+    EXPECT_EQ(clicks, 1);
+    std::vector<std::string> presses;
+    for (const std::string& e : TakeLog())
+        if (e.ends_with("Down") || e.ends_with("Up") || e.ends_with("Click")) presses.push_back(e);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Other:Down", "Other:Up", "Other:Click"}));
+}
+
+TEST_F(PointerDispatchTest, PointerOverInterfaceIsReportedForTheMouse) {
+    Input::InjectPointerMove({150, 150});
+    Step();
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    Input::InjectPointerMove({250, 150});  // over the crate only
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(3));  // no such finger
+}
+
+// World click areas, top-most by the renderer's layer and order, else by z.
+class WorldHitTest : public UiFixture {
+  protected:
+    GameObject* Area(const char* name, Vec3 pos, const char* layer = nullptr, int order = 0) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetPosition(pos);
+        o->AddComponent<CircleCollider2D>()->radius = 1;
+        if (layer) {
+            auto* sr = o->AddComponent<SpriteRenderer>();
+            sr->sortingLayerName = layer;
+            sr->sortingOrder = order;
+        }
+        return o;
+    }
+};
+
+TEST_F(WorldHitTest, SortingThenDepthPicksTheTopArea) {
+    MakeCamera();
+    auto clear = [] {
+        for (GameObject* root : SceneManager::ActiveScene()->GetRootGameObjects())
+            if (root->name() != "Main Camera") GameObject::Destroy(root);
+    };
+    auto check = [&](const char* top, const char* why) {
+        Step();
+        Vec3 w;
+        Collider2D* hit = ui::RaycastWorld({640, 360}, &w);
+        ASSERT_NE(hit, nullptr) << why;
+        EXPECT_EQ(hit->gameObject()->name(), top) << why;
+        clear();
+        Step();
+    };
+    Area("Floor", {0, 0, 5});
+    Area("Table", {0, 0, 1});
+    check("Table", "nearer z");
+    Area("Back", {0, 0, 0}, "Background", 9);
+    Area("Char", {0, 0, 3}, "Characters", 0);
+    check("Char", "higher layer beats order and z");
+    Area("Low", {0, 0, 0}, "Objects", 1);
+    Area("High", {0, 0, 4}, "Objects", 2);
+    check("High", "higher order in one layer");
+    Area("Plain", {0, 0, 0});
+    Area("Sorted", {0, 0, 2}, "Default", 1);
+    check("Sorted", "no renderer sorts as Default, order 0");
+    // Off the area nothing is hit.
+    Area("Away", {3, 0, 0});
+    Step();
+    EXPECT_EQ(ui::RaycastWorld({640, 360}), nullptr);
+}
+
+TEST(ClickAreaShapes, PointsInsideFollowTheTransform) {
+    Engine engine;
+    GameObject* box = GameObject::Create("Box");
+    auto* b = box->AddComponent<BoxCollider2D>();
+    b->size = {2, 1};
+    b->offset = {1, 0};
+    box->transform().SetPosition({10, 0, 0});
+    box->transform().SetLocalEulerAngles({0, 0, 90});
+    box->transform().SetLocalScale({2, 2, 1});
+    GameObject* circle = GameObject::Create("Circle");
+    auto* c = circle->AddComponent<CircleCollider2D>();
+    c->radius = 1;
+    circle->transform().SetLocalScale({1, 3, 1});
+    GameObject* poly = GameObject::Create("L");
+    auto* p = poly->AddComponent<PolygonCollider2D>();
+    p->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+
+    struct Case {
+        Collider2D* area;
+        Vec2 point;
+        bool inside;
+    };
+    // The box, turned a quarter and doubled, spans x 9..11 and y 0..4
+    // (offset moved it up by 2).
+    for (Case k : {Case{b, {10, 2}, true}, Case{b, {10.9f, 3.9f}, true}, Case{b, {10, -0.1f}, false},
+                   Case{b, {11.2f, 2}, false}, Case{c, {0, 2.9f}, true}, Case{c, {2.9f, 0}, true},
+                   Case{c, {3.1f, 0}, false}, Case{p, {0.5f, 1.5f}, true}, Case{p, {1.5f, 0.5f}, true},
+                   Case{p, {1.5f, 1.5f}, false}, Case{p, {-0.1f, 0.5f}, false}})
+        EXPECT_EQ(k.area->OverlapPoint(k.point), k.inside)
+            << k.area->gameObject()->name() << " " << k.point.x << "," << k.point.y;
+}
+
+}  // namespace
