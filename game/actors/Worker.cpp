@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/actors/CWaypoints.h"
+#include "game/level/visits/HatsSetter.h"
 
 namespace game {
 
@@ -146,7 +147,7 @@ void Worker::ShowAllWorkers() {
         worker->gameObject()->SetActive(true);
         worker->SetVisibility(true);
         worker->SetWorkAnimation("Idle");
-        // Each hat setter among the worker's descendants puts on its hat here, once hats exist.
+        for (HatsSetter* hat : worker->gameObject()->GetComponentsInChildren<HatsSetter>(true)) hat->SetHat();
     }
 }
 
