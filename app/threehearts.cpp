@@ -1,24 +1,19 @@
-// threehearts: the game. Until the window lands it runs the demo scene headless
-// and says so.
+// threehearts: the game. Opens the window on the chosen scene, or with
+// --headless draws offscreen, for a fixed time, into an optional screenshot.
 #include <iostream>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/CommandLine.h"
-#include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/sdlApp.h"
 
 int main(int argc, char** argv) {
-    engine::CommandLine cl(argc, argv, {"scene", "data-dir", "seconds"}, {"help"});
-    if (!cl.ok()) {
-        std::cerr << "threehearts: " << cl.error() << "\n";
-        return 2;
+    engine::AppOptions options;
+    std::string error;
+    bool help = false;
+    if (!engine::ParseAppOptions(argc, argv, options, error, help) || help) {
+        if (!error.empty()) std::cerr << "threehearts: " << error << "\n";
+        std::cerr
+            << "usage: threehearts [--scene NAME] [--seconds T] [--seed S] [--data-dir D] [--size WxH]\n"
+               "                   [--fullscreen] [--headless] [--screenshot FILE.png]\n";
+        return help && error.empty() ? 0 : 2;
     }
-    std::cout << "threehearts: the window is not built yet; running the empty demo scene headless.\n";
-    engine::EngineOptions eo;
-    eo.dataDir = cl.Get("data-dir");
-    engine::Engine engine(eo);
-    engine::RunOptions ro;
-    ro.maxSeconds = cl.GetNumber("seconds").value_or(2);
-    auto res = engine::RunHeadless(engine, cl.Get("scene", "empty"), ro);
-    if (!res.ok) std::cerr << "threehearts: " << res.error << "\n";
-    return res.ok ? 0 : 1;
+    return engine::RunApp(options);
 }

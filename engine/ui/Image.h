@@ -44,7 +44,8 @@ class Image : public Graphic {
 
     static void Reflect(TypeBuilder<Image>& t) {
         t.Field("sprite", &Image::sprite)
-            .Field("type", &Image::type)
+            // "type" names the component in scene files, so the field is read as "imageType".
+            .Field("imageType", &Image::type)
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillOrigin", &Image::fillOrigin)
             .Field("fillAmount", &Image::fillAmount)

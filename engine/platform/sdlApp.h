@@ -1,0 +1,26 @@
+#pragma once
+// The game's main loop: a window (or, headless, an offscreen surface), the
+// engine stepped by real time (or by a fixed step, headless), until the
+// player quits or the asked time has run; optionally a PNG of the last frame.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+    std::string scene = "demo";
+    double seconds = -1;  // game seconds to run; -1: until quit
+    uint64_t seed = 1;
+    std::string dataDir;
+    int width = 1280, height = 720;
+    bool fullScreen = false;
+    bool headless = false;
+    std::string screenshot;  // PNG of the last frame
+};
+
+// Reads the game's command line; false with the reason on a bad one.
+bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error, bool& help);
+// Runs the game; the process's exit status.
+int RunApp(const AppOptions& options);
+
+}  // namespace engine
