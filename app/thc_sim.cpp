@@ -8,14 +8,23 @@
 #include "engine/input/Recorder.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "game/progress/ProfileCommandLine.h"
 
 int main(int argc, char** argv) {
-    engine::CommandLine cl(
-        argc, argv, {"scene", "seconds", "frames", "seed", "data-dir", "record", "replay", "step"}, {"help"});
-    if (!cl.ok() || cl.Has("help") || (!cl.Has("scene") && !cl.Has("replay"))) {
+    std::set<std::string> values = {"scene",    "seconds", "frames", "seed",
+                                    "data-dir", "record",  "replay", "step"};
+    values.insert(game::ProfileCommandLine::ValueOptions().begin(),
+                  game::ProfileCommandLine::ValueOptions().end());
+    std::set<std::string> switches = {"help"};
+    switches.insert(game::ProfileCommandLine::Switches().begin(), game::ProfileCommandLine::Switches().end());
+    engine::CommandLine cl(argc, argv, values, switches);
+    const bool profileOptions = game::ProfileCommandLine::Present(cl);
+    if (!cl.ok() || cl.Has("help") || (!cl.Has("scene") && !cl.Has("replay") && !profileOptions)) {
         if (!cl.ok()) std::cerr << "thc-sim: " << cl.error() << "\n";
         std::cerr << "usage: thc-sim --scene NAME [--seconds T | --frames N] [--seed S] [--data-dir D]\n"
-                     "               [--record FILE | --replay FILE] [--step DT]\n";
+                     "               [--record FILE | --replay FILE] [--step DT]\n"
+                     "               [--player NAME] [--difficulty normal|easy|hard] [--lang CODE]\n"
+                     "               [--print-profile] [--text KEY [--param P]]\n";
         return cl.Has("help") ? 0 : 2;
     }
     engine::EngineOptions eo;
@@ -31,6 +40,10 @@ int main(int argc, char** argv) {
     if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty()) ro.maxSeconds = 10;
 
     engine::Engine engine(eo);
+    if (profileOptions) {
+        if (auto code = game::ProfileCommandLine::Run(cl, std::cout, std::cerr)) return *code;
+        if (!cl.Has("scene") && !cl.Has("replay")) return 0;
+    }
     std::string scene = cl.Get("scene");
     if (scene.empty() && !ro.replayFile.empty()) {
         std::string error;
