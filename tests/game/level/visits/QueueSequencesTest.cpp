@@ -33,7 +33,9 @@ TEST(QueueOrders, TakesTheQueueEntriesInTurnAndReplacesEmptyOrders) {
     for (int i = 0; i < 5; ++i) {
         Order o = orders.Next();
         sizes.push_back(o.size());
-        if (i == 1) EXPECT_EQ(o, Order{menu});
+        if (i == 1) {
+            EXPECT_EQ(o, Order{menu});
+        }
     }
     EXPECT_EQ(asked, (std::vector<OrderType>{OrderType::Simple_2, OrderType::None, OrderType::Hard_1_Simple_1,
                                              OrderType::Simple_2, OrderType::None}));

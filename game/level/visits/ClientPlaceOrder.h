@@ -1,0 +1,54 @@
+#pragma once
+// The order bubble of a client place with its three patience hearts. The
+// bubble is the panel's first child; the bubble's first child holds the
+// hearts, its other children are the item slots. Each heart is a normal and
+// a golden frame, each with its fill as a child.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Image.h"
+#include "game/level/visits/Resource.h"
+
+namespace game {
+
+class ClientPlaceOrder : public engine::Component {
+    THC_COMPONENT(ClientPlaceOrder, engine::Component)
+  public:
+    // Patience units each heart stands for, heart 0 first (it drains last).
+    std::vector<float> HeartsTimeScales{40, 30, 30};
+    std::vector<float> DefaultHeartsTimeScales{40, 30, 30};
+    // Four images per heart: normal frame, normal fill, golden frame, golden fill.
+    std::vector<engine::Ref<engine::Image>> Hearts;
+    // The fill in use for each heart.
+    std::array<engine::Ref<engine::Image>, 3> ActiveHearts;
+
+    // Shows the bubble with these items, or hides it when there are none.
+    void ShowOrder(const std::optional<Order>& res);
+    // Draws the patience left on the hearts: heart 0 holds the first units.
+    void SetAngryTime(float time);
+    // The last `count` hearts (the first to drain) turn golden.
+    void SetGoldenHeartsCount(int count);
+    void ResetHeartsTimeScales() { HeartsTimeScales = DefaultHeartsTimeScales; }
+    // The units heart i stands for; a heart the data leaves out stands for none.
+    float HeartScale(size_t i) const { return i < HeartsTimeScales.size() ? HeartsTimeScales[i] : 0.f; }
+
+    static void Reflect(engine::TypeBuilder<ClientPlaceOrder>& t) {
+        t.Field("HeartsTimeScales", &ClientPlaceOrder::HeartsTimeScales)
+            .Field("DefaultHeartsTimeScales", &ClientPlaceOrder::DefaultHeartsTimeScales);
+    }
+
+  protected:
+    void Start() override { CollectHearts(); }
+
+  private:
+    // The hearts are collected once, when the bubble starts or when the place
+    // first draws on it, whichever comes first (the bubble may start hidden).
+    void CollectHearts();
+    engine::GameObject* Bubble() const;
+    bool collected_ = false;
+};
+
+}  // namespace game
