@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/IncomeText.h"
+#include "game/level/visits/ClientQueue.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
 
@@ -88,6 +89,10 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
     // Then, in this order: the resource counters in their two passes, the
     // player's tray, the tutorial clients one at a time when hints are on,
     // and every client queue of the scene.
+    std::vector<ClientQueue*> queues;
+    for (engine::Scene* scene : engine::Engine::Get().scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(queues);
+    for (ClientQueue* queue : queues) queue->LevelStart();
 
     while (time > 0) {
         time -= engine::Time::deltaTime();
