@@ -74,6 +74,16 @@ TEST(CryptoModulesTest, DigestIsMd5AndGuardsTheDocument) {
 
 class SaveFileTest : public ProfileFixture {};
 
+TEST_F(SaveFileTest, FilesAreEncodedAndDecodedInPlace) {
+    auto path = SaveFile("scratch");
+    ASSERT_TRUE(engine::WriteFileAtomic(path, "abcdefg"));
+    ASSERT_TRUE(CryptoModules::BlockEncodeFile(path));
+    EXPECT_EQ(*engine::ReadFile(path), CryptoModules::BlockEncode("abcdefg"));
+    EXPECT_EQ(CryptoModules::BlockDecodeFile(path), "abcdefg");
+    EXPECT_FALSE(CryptoModules::BlockEncodeFile(SaveFile("absent")));
+    EXPECT_FALSE(CryptoModules::BlockDecodeFile(SaveFile("absent")));
+}
+
 TEST_F(SaveFileTest, CreatedPlayerFileHoldsTheFourFieldsInOrder) {
     ProfileManager::SetCommonProperty("sound_volume", 20);
     ProfileManager::SetCommonProperty("music_volume", 70);
@@ -132,6 +142,8 @@ TEST_F(SaveFileTest, BothStoresRoundTripAcrossARestart) {
     std::vector<std::string> keys;
     for (auto& [k, v] : ProfileManager::playerPrefs->entries()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"last_player_name", "PlayerName0", "Motto", "Blank"}));
+    EXPECT_EQ(ProfileManager::playerPrefs->ToString().substr(0, 47),
+              "key:last_player_name;value:Ann\nkey:PlayerName0;");
 }
 
 TEST_F(SaveFileTest, ReadsFilesOfOtherWritersOfTheFormat) {
