@@ -7,6 +7,8 @@
 
 #include "WaypointsFixture.h"
 #include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "game/actors/WaypointsOverlay.h"
 
 using namespace actors_test;
 using game::CWaypoints;
@@ -227,6 +229,20 @@ TEST_F(WaypointsTest, RandomFreePointDrawsFromAllPointsWithTheGameSeed) {
     engine::GameObject::Destroy(waypoints->gameObject());
     engine.Step(1.0 / 60);
     EXPECT_EQ(BuildGraph({}, {})->GetRandomFreePoint(), nullptr);
+}
+
+TEST_F(WaypointsTest, DebugOverlayDrawsEveryEdgeOnceAndEveryPointByItsTag) {
+    waypoints = BuildGraph({{0, 0}, {1, 0, 0, "!"}, {1, 1}}, {{0, 1}, {2, 1}});
+    auto* overlay = waypoints->gameObject()->AddComponent<game::WaypointsOverlay>();
+    engine::DrawList list;
+    overlay->AddDrawing(list, engine::CameraView{{0, 0}, 100, 200, 200});
+    ASSERT_EQ(list.commands().size(), 5u);
+    // The expensive point sits at pixel (200, 100).
+    const engine::DrawCommand& square = list.commands()[3];
+    EXPECT_EQ(square.corners[0], (engine::Vec2{195, 95}));
+    EXPECT_EQ(square.rgba, (engine::Color{0.9f, 0.2f, 0.2f, 1}).ToRGBA8());
+    // The line from 1 up to 2, drawn once although both ends list it.
+    EXPECT_EQ(list.commands()[1].corners[1], (engine::Vec2{201.5f, 0}));
 }
 
 // The graph as level data in a scene file.
