@@ -134,7 +134,26 @@ std::vector<Piece> GamePieces() {
                5,
                false,
                true};
-    return {cafe, menu};
+    // The other settings share the café's form in their own keys and tempi.
+    auto variant = [&](const char* file, double bpm, int shift, uint32_t seed, bool drums, bool pad) {
+        Piece p = cafe;
+        p.file = file;
+        p.bpm = bpm;
+        p.scaleRoot += shift;
+        p.melodyOctave += shift;
+        for (auto& c : p.bars) c.root += shift;
+        p.seed = seed;
+        p.drums = drums;
+        p.pad = pad;
+        return p;
+    };
+    return {cafe,
+            menu,
+            variant("music/setting1", 96, 2, 23, true, true),
+            variant("music/setting2", 112, -7, 37, true, false),
+            variant("music/setting3", 90, -3, 41, false, true),
+            variant("music/setting4", 100, -5, 53, true, false),
+            variant("music/setting5", 84, -2, 67, false, true)};
 }
 
 }  // namespace soundgen
