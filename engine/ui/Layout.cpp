@@ -41,7 +41,7 @@ Vec2 FlipY(const Canvas& canvas, Vec2 p) {
 }  // namespace
 
 void LayoutAll() {
-    std::vector<Canvas*> canvases;
+    static thread_local std::vector<Canvas*> canvases;  // reused every frame
     Canvas::AllInDrawOrder(canvases);
     for (Canvas* c : canvases) LayoutCanvas(*c);
 }
