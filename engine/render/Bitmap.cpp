@@ -22,4 +22,12 @@ void Bitmap::Resize(int width, int height) {
     MarkChanged();
 }
 
+void Bitmap::TakePixels(Bitmap&& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    other.width_ = other.height_ = 0;
+    MarkChanged();
+}
+
 }  // namespace engine

@@ -34,6 +34,9 @@ class Bitmap {
     void MarkChanged() { ++version_; }
     // Keeps the memory, changes the size; contents become transparent.
     void Resize(int width, int height);
+    // Takes the other bitmap's size and pixels, keeping this one's id, so
+    // that whoever points at this bitmap sees the new pixels.
+    void TakePixels(Bitmap&& other);
 
   private:
     int width_, height_;

@@ -29,7 +29,7 @@ struct DrawCommand {
     uint64_t key = 0;  // world order: layer, order in layer, depth
     uint32_t sequence = 0;
     const Bitmap* texture = nullptr;  // null draws the colour alone
-    Rect source;                      // texture pixels, top-left origin (quads)
+    Rect source;                      // part of the texture, 0..1, top-left origin (quads)
     // Corners in screen pixels for the source's top-left, top-right,
     // bottom-right and bottom-left.
     Vec2 corners[4];

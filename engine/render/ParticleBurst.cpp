@@ -16,7 +16,14 @@ void ParticleBurst::Start() {
     if (playOnAwake) Play();
 }
 
+void ParticleBurst::Stop() {
+    particles_.clear();
+    repeating_ = false;
+}
+
 void ParticleBurst::Play() {
+    repeating_ = repeatEvery > 0;
+    sinceBurst_ = 0;
     Pcg32& rng = Random::Cosmetic();
     Vec2 origin = transform().position().XY();
     for (int i = 0; i < count; ++i) {
@@ -34,6 +41,8 @@ void ParticleBurst::Update() {
         p.age += dt;
     }
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+    sinceBurst_ += dt;
+    if (repeating_ && sinceBurst_ >= repeatEvery) Play();
 }
 
 void ParticleBurst::AddDrawing(DrawList& list, const CameraView& view) {

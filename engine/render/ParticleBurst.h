@@ -26,9 +26,12 @@ class ParticleBurst : public Renderer {
     float startSize = 0.3f, endSize = 0.1f;  // world units
     Color startColor = Color::White(), endColor{1, 1, 1, 0};
     bool playOnAwake = false;
+    // Seconds between bursts once playing; 0 bursts once.
+    float repeatEvery = 0;
 
     void Play();
-    void Stop() { particles_.clear(); }
+    // Clears the particles and ends any repeating.
+    void Stop();
     bool isPlaying() const { return !particles_.empty(); }
     size_t particleCount() const { return particles_.size(); }
 
@@ -47,7 +50,8 @@ class ParticleBurst : public Renderer {
             .Field("endSize", &ParticleBurst::endSize)
             .Field("startColor", &ParticleBurst::startColor)
             .Field("endColor", &ParticleBurst::endColor)
-            .Field("playOnAwake", &ParticleBurst::playOnAwake);
+            .Field("playOnAwake", &ParticleBurst::playOnAwake)
+            .Field("repeatEvery", &ParticleBurst::repeatEvery);
     }
 
   protected:
@@ -60,6 +64,8 @@ class ParticleBurst : public Renderer {
         float age;
     };
     std::vector<Particle> particles_;
+    bool repeating_ = false;
+    float sinceBurst_ = 0;
 };
 
 }  // namespace engine

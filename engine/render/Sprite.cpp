@@ -108,7 +108,12 @@ const Bitmap& Sprite::PixelsFor(float scale) const {
             int h = std::max(1, static_cast<int>(std::lround(size_.y * wanted)));
             std::string error;
             auto raster = RasterizeSvg(svgText_, w, h, error);
-            if (raster) {
+            if (raster && pixels_) {
+                // The same bitmap object takes the finer pixels: draws queued
+                // this frame point at it.
+                pixels_->TakePixels(std::move(*raster));
+                rasterScale_ = wanted;
+            } else if (raster) {
                 pixels_ = std::move(raster);
                 rasterScale_ = wanted;
             } else if (!pixels_) {

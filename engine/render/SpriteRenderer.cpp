@@ -43,8 +43,7 @@ void AddSpriteQuad(DrawList& list, const Sprite& sprite, const Affine2& toPixels
     if (flipY) y0 = -y0, y1 = -y1;
     Vec2 corners[4] = {toPixels.Apply({x0, y1}), toPixels.Apply({x1, y1}), toPixels.Apply({x1, y0}),
                        toPixels.Apply({x0, y0})};
-    list.Quad(&pixels, {0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())},
-              corners, color, key);
+    list.Quad(&pixels, {0, 0, 1, 1}, corners, color, key);
 }
 
 void SpriteRenderer::AddDrawing(DrawList& list, const CameraView& view) {

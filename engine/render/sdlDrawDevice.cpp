@@ -114,10 +114,8 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
     if (std::fabs(cross) < 1e-6f) return;
     // Skewed quads (non-uniform scale under a rotation) go as two triangles.
     if (std::fabs(Vec2::Dot(ex, ey)) > 1e-3f * w * h) {
-        float tw = c.texture ? static_cast<float>(c.texture->width()) : 1;
-        float th = c.texture ? static_cast<float>(c.texture->height()) : 1;
-        float u0 = c.source.x / tw, v0 = c.source.y / th;
-        float u1 = (c.source.x + c.source.width) / tw, v1 = (c.source.y + c.source.height) / th;
+        float u0 = c.source.x, v0 = c.source.y;
+        float u1 = c.source.x + c.source.width, v1 = c.source.y + c.source.height;
         DrawVertex q[6] = {{c.corners[0], {u0, v0}}, {c.corners[1], {u1, v0}}, {c.corners[2], {u1, v1}},
                            {c.corners[0], {u0, v0}}, {c.corners[2], {u1, v1}}, {c.corners[3], {u0, v1}}};
         DrawTriangles(q, 6, texture, c.rgba);
@@ -144,8 +142,11 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
     }
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
-    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.width),
-                 static_cast<int>(c.source.height)};
+    float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
+    SDL_Rect src{static_cast<int>(std::lround(c.source.x * tw)),
+                 static_cast<int>(std::lround(c.source.y * th)),
+                 static_cast<int>(std::lround(c.source.width * tw)),
+                 static_cast<int>(std::lround(c.source.height * th))};
     double angle = std::atan2(ex.y, ex.x) * 180.0 / M_PI;
     if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);

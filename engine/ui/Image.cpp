@@ -27,12 +27,7 @@ void Emit(UiDrawContext& ctx, const Bitmap* pixels, const Quad& q, Color color) 
     Vec2 corners[4] = {m.Apply({q.local.x, q.local.y + q.local.height}),
                        m.Apply({q.local.x + q.local.width, q.local.y + q.local.height}),
                        m.Apply({q.local.x + q.local.width, q.local.y}), m.Apply({q.local.x, q.local.y})};
-    Rect src{};
-    if (pixels) {
-        float w = static_cast<float>(pixels->width()), h = static_cast<float>(pixels->height());
-        src = {q.source.x * w, q.source.y * h, q.source.width * w, q.source.height * h};
-    }
-    ctx.list.Quad(pixels, src, corners, color);
+    ctx.list.Quad(pixels, q.source, corners, color);
 }
 
 // A point on the border of the square [-1, 1]^2 in the direction of angle

@@ -97,7 +97,7 @@ void Text::Draw(UiDrawContext& ctx) {
     Vec2 snap{std::round(tl.x) - tl.x, std::round(tl.y) - tl.y};
     Vec2 corners[4] = {tl + snap, ctx.toPixels.Apply({x + w, y + h}) + snap,
                        ctx.toPixels.Apply({x + w, y}) + snap, ctx.toPixels.Apply({x, y}) + snap};
-    ctx.list.Quad(&px, {0, 0, static_cast<float>(px.width()), static_cast<float>(px.height())}, corners, c);
+    ctx.list.Quad(&px, {0, 0, 1, 1}, corners, c);
 }
 
 }  // namespace engine

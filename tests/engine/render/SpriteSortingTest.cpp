@@ -1,5 +1,8 @@
 // Which of two overlapping sprites ends on top, camera conversions, and the
 // batching order of draw lists.
+#include <filesystem>
+#include <fstream>
+
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
@@ -117,6 +120,35 @@ TEST_F(SpriteDrawTest, CameraConvertsBothWays) {
     Render();
     EXPECT_EQ(At(50, 12), kGreen);
     EXPECT_EQ(At(20, 40), cam->backgroundColor.ToRGBA8());
+}
+
+TEST_F(SpriteDrawTest, VectorPictureShownAtTwoSizesInOneFrame) {
+    // The larger copy rasterises the picture again mid-frame; the smaller
+    // one, queued first, must still draw it.
+    auto dir = std::filesystem::temp_directory_path() / "thc_vector_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                                   << R"(<rect width="8" height="8" fill="#00ff00"/></svg>)";
+    std::ofstream(dir / "dot.svg.meta") << R"({"pixelsPerUnit": 1})";
+    std::string error;
+    auto dot = Sprite::LoadAsset(dir / "dot.svg", error);
+    ASSERT_TRUE(dot) << error;
+    EXPECT_TRUE(dot->isVector());
+    EXPECT_EQ(dot->size(), (Vec2{8, 8}));
+    MakeCamera();
+    auto* small = GameObject::Create("small");
+    small->transform().SetPosition({-16, 0, 0});
+    small->AddComponent<SpriteRenderer>()->sprite = dot;
+    auto* large = GameObject::Create("large");
+    large->transform().SetPosition({16, 0, 0});
+    large->transform().SetLocalScale({2, 2, 1});
+    large->AddComponent<SpriteRenderer>()->sprite = dot;
+    Render();
+    EXPECT_EQ(At(32 - 16, 32), kGreen);
+    EXPECT_EQ(At(32 + 16 + 7, 32), kGreen);
+    EXPECT_EQ(At(32 - 16 + 6, 32), kBlack);
+    EXPECT_GE(dot->PixelsFor(2).width(), 16);  // rasterised for the larger size
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DrawListTest, BatchesByTextureInsideEqualKeysOnly) {

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The game opens its real window under a virtual display, runs the demo for
+# two seconds and writes a screenshot that shows the scene (not one flat
+# colour, which compresses to almost nothing).
+set -euo pipefail
+bin="$1"
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (tools/setup.sh installs it)"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 1280x720x24" "$bin/threehearts" --scene demo --seconds 2 \
+  --screenshot "$work/window.png" --data-dir "$work/data"
+test "$(head -c 8 "$work/window.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a"
+size=$(stat -c %s "$work/window.png")
+echo "window screenshot: $size bytes"
+test "$size" -gt 30000
