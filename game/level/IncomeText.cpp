@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -16,33 +16,22 @@ constexpr double kQueueGap = 0.5;
 constexpr float kGrowSpeed = 3;
 constexpr float kRiseHeight = 1;
 
-// Inverse of a 2D affine map; the identity for a degenerate one.
-engine::Vec2 InverseApply(const engine::Affine2& m, engine::Vec2 p) {
-    const float det = m.a.x * m.b.y - m.b.x * m.a.y;
-    if (det == 0) return p;
-    const engine::Vec2 q = p - m.t;
-    return {(q.x * m.b.y - m.b.x * q.y) / det, (m.a.x * q.y - q.x * m.a.y) / det};
-}
 }  // namespace
 
 engine::Vec3 IncomeText::ParentPointFor(engine::Vec2 world) const {
     engine::GameObject* parent = gameObject()->parent();
-    engine::Vec3 point{world.x, world.y, 0};
-    auto* canvas = parent ? parent->GetComponentInParent<engine::Canvas>() : nullptr;
-    auto* camera = engine::Camera::main();
-    if (canvas && camera) {
-        // Level world -> screen pixels -> canvas units -> the interface's world.
-        const engine::Vec3 screen = camera->WorldToScreenPoint(point);
-        int w = 0, h = 0;
-        canvas->TargetSize(w, h);
-        const engine::Vec2 onCanvas =
-            InverseApply(canvas->CanvasToPixels(), {screen.x, static_cast<float>(h) - screen.y});
-        point = canvas->transform().TransformPoint({onCanvas.x, onCanvas.y, 0});
+    if (!parent) return {world.x, world.y, 0};
+    // The level is seen by the main camera and the interface is laid out on
+    // its canvas: go through the screen point.
+    engine::Camera* camera = engine::Camera::main();
+    engine::Vec2 local;
+    if (camera && parent->rectTransform()) {
+        const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+        if (engine::ui::ScreenPointToLocalPointInRectangle(*parent->rectTransform(), screen.XY(), local))
+            return {local.x, local.y, 0};
     }
-    if (!parent) return point;
-    engine::Vec3 local = parent->transform().InverseTransformPoint(point);
-    local.z = 0;  // the depth of the parent
-    return local;
+    const engine::Vec3 p = parent->transform().InverseTransformPoint({world.x, world.y, 0});
+    return {p.x, p.y, 0};  // at the depth of the parent
 }
 
 void IncomeText::SetLocal(engine::Vec3 local) {

@@ -11,8 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
+#include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
+#include "game/text/TextReplaceController.h"
 
 namespace game {
 
@@ -69,8 +71,8 @@ engine::Routine LevelController::StartLevel() {
         TimeBar = imageAt("TopPanel/TimeBG/TimeBar");
         TimeArrow = ComponentHolder->Find("TopPanel/TimeBG/Arrow");
     }
-    // The level's name from the text dictionary goes into LevelText here, and
-    // every bought upgrade is applied to the level's upgradable parts.
+    if (LevelText) LevelText->text = TextReplaceController::GetLevelName(GameController::CurrentLevelNumber);
+    // Every bought upgrade is applied here to the level's upgradable parts.
     AddAllObjects();
     mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
     co_await engine::Seconds(0.01);
@@ -162,8 +164,8 @@ void LevelController::ShowIncom(const std::string& leftText, const std::string& 
         engine::GameObject::Destroy(copy);
         return;
     }
-    // The label is the localised text of the key leftText.
-    income->StartRoutine(income->Show(leftText, mainText, isHart, pos.XY()));
+    income->StartRoutine(
+        income->Show(TextReplaceController::GetTextByKey(leftText), mainText, isHart, pos.XY()));
 }
 
 void LevelController::CheckFoodBonus(const std::string& text, engine::Vec3 position) {
@@ -194,7 +196,7 @@ void LevelController::SetLevelComplete() {
 }
 
 void LevelController::MoveToNextScene() {
-    // "AfterCartooneScene" = "MapScene" is stored in the common settings here.
+    ProfileManager::SetString("AfterCartooneScene", "MapScene");
     mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([] {
         // The scene changer moves to GetNextScene() through the loading scene.
     });

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelOutcome.h"
@@ -51,6 +52,9 @@ class LevelController : public engine::Component {
     float BonusMoneyTimeLeft = 0;
     // The photo icon of photo clients.
     Resource PhotoSprite;
+    // The working effect of stations that have none of their own, and the
+    // click effect of client places that have none of their own.
+    engine::Ref<engine::ParticleBurst> DefaultFx, ClientClickFX;
     // The cartoon scene after this level, or empty.
     std::string AfterLevelCartoon;
     engine::Ref<engine::Text> LevelText, SecondLevelText;
@@ -98,6 +102,8 @@ class LevelController : public engine::Component {
             .Field("BonusMoneyTime", &LevelController::BonusMoneyTime)
             .Field("BonusMoneyTimeLeft", &LevelController::BonusMoneyTimeLeft)
             .Field("PhotoSprite", &LevelController::PhotoSprite)
+            .Field("DefaultFx", &LevelController::DefaultFx)
+            .Field("ClientClickFX", &LevelController::ClientClickFX)
             .Field("AfterLevelCartoon", &LevelController::AfterLevelCartoon)
             .Field("LevelText", &LevelController::LevelText)
             .Field("SecondLevelText", &LevelController::SecondLevelText);

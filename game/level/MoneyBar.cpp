@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/progress/ProfileManager.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ void MoneyBar::Awake() {
 }
 
 void MoneyBar::AplyDifficultyOffset() {
-    AplyDifficultyOffset(DIFFICULTY_NAMES::NORMAL);  // PROFILE
+    AplyDifficultyOffset(ProfileManager::CurrentProfileDifficulty());
 }
 
 void MoneyBar::AplyDifficultyOffset(DIFFICULTY_NAMES difficulty) {

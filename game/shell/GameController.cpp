@@ -4,8 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Cursor.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
+#include "game/text/TextReplaceController.h"
 
 namespace game {
 
@@ -14,7 +22,7 @@ void GameController::Initialize() {
     auto* obj = engine::GameObject::Create("GameController");
     Instance = obj->AddComponent<GameController>();
     engine::SceneManager::DontDestroyOnLoad(obj);
-    isSquareScreen = IsSquareScreenSize(1920, 1080);  // SCREEN
+    isSquareScreen = IsSquareScreenSize(engine::Screen::width(), engine::Screen::height());
     Instance->_config = engine::Assets::Load<GameControllerConfig>("config/GameControllerConfig");
     if (Instance->_config)
         Instance->_config->_buildsType = BuildOverrides::Apply(Instance->_config->_buildsType);
@@ -49,13 +57,20 @@ void GameController::ShowInfoPanel(const std::string& text) {
         WarningPanel->SetName("InfoPanelCanvas");
         engine::SceneManager::DontDestroyOnLoad(WarningPanel.get());
     }
+    if (auto* canvas = WarningPanel->GetComponent<engine::Canvas>())
+        canvas->worldCamera = engine::Camera::main();
     WarningPanel->SetActive(true);
-    (void)text;  // TEXTS
+    if (auto* message = WarningPanel->GetComponentInChildren<engine::Text>(true))
+        message->text = TextReplaceController::GetText(text);
+    if (auto* button = WarningPanel->GetComponentInChildren<engine::Button>(true))
+        if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true))
+            label->text = TextReplaceController::GetText("Ok");
 }
 
 void GameController::SetSystemCursor(bool b) {
     if (!Instance) return;
-    (void)b;  // CURSOR
+    Instance->is_system_cursor = b;
+    engine::Cursor::SetCursor(b ? nullptr : Instance->game_cursor, {0, 0});
 }
 
 void GameController::OnEnable() {
@@ -83,7 +98,7 @@ void GameController::GameEventHandeler::PauseGameSet(bool isPause) {
 }
 
 std::string GameController::GameEventHandeler::GetDifficulty() {
-    return "NORMAL";  // PROFILE
+    return DifficultyName(ProfileManager::CurrentProfileDifficulty());
 }
 
 void GameController::GameEventHandeler::ShowInfoPanel(const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Sprite.h"
 #include "game/publisher/IGameEventHandler.h"
 #include "game/shell/BuildTypes.h"
 #include "game/shell/GameControllerConfig.h"
@@ -25,6 +26,7 @@ class GameController : public engine::Component {
     static inline int CurrentMenuNumber = 0;
     static inline bool isSquareScreen = false;
 
+    std::shared_ptr<engine::Sprite> game_cursor;
     bool is_system_cursor = false;
     std::shared_ptr<GameControllerConfig> _config;
     engine::Ref<engine::GameObject> WarningPanel;

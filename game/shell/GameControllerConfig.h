@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/render/Sprite.h"
 #include "game/shell/BuildTypes.h"
 
 namespace game {
@@ -13,6 +14,8 @@ class GameControllerConfig : public engine::ScriptableObject {
     THC_DATA_ASSET(GameControllerConfig, engine::ScriptableObject)
   public:
     BUILDS_TYPE _buildsType = BUILDS_TYPE::NONE;
+    // The picture of the game's own mouse cursor.
+    std::shared_ptr<engine::Sprite> _gameCursor;
     BUILD_LANG BuildLanguage = BUILD_LANG::ENG;
 
     // Language -> string-table file.
@@ -23,6 +26,7 @@ class GameControllerConfig : public engine::ScriptableObject {
 
     static void Reflect(engine::TypeBuilder<GameControllerConfig>& t) {
         t.Field("_buildsType", &GameControllerConfig::_buildsType)
+            .Field("_gameCursor", &GameControllerConfig::_gameCursor)
             .Field("BuildLanguage", &GameControllerConfig::BuildLanguage);
     }
 };

@@ -1,8 +1,10 @@
 #include "game/shell/GameInitializer.h"
 
 #include "engine/core/Log.h"
+#include "game/progress/ProfileManager.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
+#include "game/text/TextReplaceController.h"
 
 namespace game {
 
@@ -10,11 +12,11 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     // 1. The publisher layer's main-thread dispatcher comes first once it exists.
     engine::Log::Info("OnAfterSceneLoadRuntimeMethod");
     AddObject<AndroidLogger>();
-    // 4. The common settings of the profile store are read here.
+    ProfileManager::InstansePlayerPrefs();
     GameController::Initialize();
     // 6. Debug builds open an on-screen log console here, then log "On".
-    // 7. The profile manager with the last player's profile.
-    // 8. The text dictionary in the stored or the device's language.
+    AddObject<ProfileManager>()->Initialize();
+    TextReplaceController::Instance();
     // 9. The scene changer.
     // 10. The sound manager with "SoundManagerConfig".
     // 11. The screen controller.

@@ -238,4 +238,16 @@ TEST(ClickAreaShapes, PointsInsideFollowTheTransform) {
             << k.area->gameObject()->name() << " " << k.point.x << "," << k.point.y;
 }
 
+TEST(ClickAreaShapes, APolygonAddedWithoutPointsOutlinesTheSprite) {
+    Engine engine;
+    // 100 x 50 pixels at 100 per unit, pivot at the lower-left corner.
+    GameObject* upgrade = GameObject::Create("Upgrade");
+    upgrade->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(Bitmap::Create(100, 50), 100, {0, 0});
+    auto* area = upgrade->AddComponent<PolygonCollider2D>();
+    EXPECT_EQ(area->points.size(), 4u);
+    EXPECT_TRUE(area->OverlapPoint({0.9f, 0.4f}));
+    EXPECT_FALSE(area->OverlapPoint({0.9f, 0.6f}));
+    EXPECT_FALSE(area->OverlapPoint({-0.1f, 0.2f}));
+}
+
 }  // namespace

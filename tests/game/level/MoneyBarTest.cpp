@@ -1,6 +1,7 @@
 // The money bar's display step, star progress, difficulty offsets and markers.
 #include <gtest/gtest.h>
 
+#include "game/progress/ProfileManager.h"
 #include "tests/game/level/LevelFixture.h"
 
 using namespace leveltest;
@@ -16,6 +17,7 @@ struct MoneyBarTest : ::testing::Test {
         GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
         return AddMoneyBar(canvas, std::move(levels));
     }
+    ScratchDataDir data{"moneybar"};
     engine::Engine engine;
 };
 
@@ -59,7 +61,7 @@ TEST_F(MoneyBarTest, AReachedStarsMarkerTakesTheReachedShape) {
     EXPECT_EQ(mb->Stars[1]->rectTransform()->sizeDelta, (engine::Vec2{30, 30}));
 }
 
-TEST_F(MoneyBarTest, DifficultyOffsetsAndTheFullBar) {
+TEST_F(MoneyBarTest, TheProfilesDifficultyOffsetsTheLevelsThresholdsOnce) {
     struct Case {
         DIFFICULTY_NAMES difficulty;
         std::vector<float> levels;
@@ -67,19 +69,26 @@ TEST_F(MoneyBarTest, DifficultyOffsetsAndTheFullBar) {
     } cases[] = {{DIFFICULTY_NAMES::EASY, {550, 750, 950}, 1045},
                  {DIFFICULTY_NAMES::NORMAL, {700, 900, 1100}, 1210},
                  {DIFFICULTY_NAMES::HARD, {780, 980, 1180}, 1298}};
+    game::ProfileManager::CreateInstance();
     for (const Case& c : cases) {
-        GameObject* holder = GameObject::Create("Holder", nullptr, true);
-        holder->SetActive(false);
-        MoneyBar* configured = AddMoneyBar(holder);
-        configured->AplyDifficultyOffset(c.difficulty);
-        configured->AplyDifficultyOffset(c.difficulty);  // once only
+        game::ProfileManager::SetCurrentProfileDifficulty(c.difficulty);
+        // The level's configured bar, woken, and the side panel's own bar.
+        MoneyBar* configured = Make();
         MoneyBar* shown = Make({1, 2, 3});
         shown->CopySettingsFrom(*configured);
         EXPECT_EQ(shown->StarLevels, c.levels);
         EXPECT_EQ(shown->MaxMoney, c.maxMoney);
-        // The middle marker stays at its threshold's place on the bar.
+        // The middle marker sits at its threshold's place on the bar.
         EXPECT_NEAR(shown->Stars[1]->rectTransform()->anchoredPosition.x, 300.f * c.levels[1] / c.maxMoney,
                     1e-3f);
+        // A configured bar that never woke (in a hidden panel) gets its offset once, too.
+        GameObject* hidden = GameObject::Create("Hidden", nullptr, true);
+        hidden->SetActive(false);
+        MoneyBar* asleep = AddMoneyBar(hidden);
+        MoneyBar* other = Make();
+        other->CopySettingsFrom(*asleep);
+        other->CopySettingsFrom(*asleep);
+        EXPECT_EQ(other->StarLevels, c.levels);
     }
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
+#include "game/text/TextReplaceController.h"
 
 using namespace game;
 
@@ -106,6 +109,26 @@ TEST_F(GameControllerTest, CommandLineOptionsReplaceTheConfiguredFlags) {
     EXPECT_FALSE(GameController::IsTypeActive(BUILDS_TYPE::STANDART));
     EXPECT_FALSE(GameController::isDebugBuild());
     EXPECT_FALSE(BuildOverrides::SetEdition("deluxe"));
+}
+
+TEST_F(GameControllerTest, TheInfoPanelIsMadeOnceAndShowsTheLatestText) {
+    GameController::Initialize();
+    GameController::Instance->ShowInfoPanel("Missing%Key");
+    engine::GameObject* panel = GameController::Instance->WarningPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->scene(), engine.persistentScene());
+    auto texts = panel->GetComponentsInChildren<engine::Text>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text, "MissingKey");  // no such key: the key without its "%"
+    EXPECT_EQ(texts[1]->text, TextReplaceController::GetText("Ok"));
+    // Its own button closes it; the next call shows the same panel again.
+    panel->GetComponentInChildren<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(panel->activeSelf());
+    GameController::Instance->ShowInfoPanel("AnotherKey");
+    EXPECT_EQ(GameController::Instance->WarningPanel.get(), panel);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(texts[0]->text, "AnotherKey");
+    EXPECT_EQ(engine.persistentScene()->GetRootGameObjects().size(), 2u);  // the controller and the panel
 }
 
 TEST(BuildOverridesTest, OnlyTheGivenOptionsChangeTheFlags) {
