@@ -170,6 +170,10 @@ void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, SDL_Texture* t
     SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0);
 }
 
+void SdlDrawDevice::Flush() {
+    SDL_RenderFlush(renderer_);
+}
+
 void SdlDrawDevice::ReadPixels(Bitmap& out) const {
     int w = width(), h = height();
     if (out.width() != w || out.height() != h) out.Resize(w, h);

@@ -25,6 +25,8 @@ class SdlDrawDevice : public DrawDevice {
     int height() const override;
     void Clear(Color color) override;
     void Draw(const DrawList& list) override;
+    // Carries out the queued drawing now (SDL batches it until needed).
+    void Flush();
     // The pixels drawn so far, resized to the output.
     void ReadPixels(Bitmap& out) const;
     size_t textureCount() const { return textures_.size(); }

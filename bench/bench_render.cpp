@@ -1,0 +1,159 @@
+// Drawing speed: 5,000 sprites from 20 textures offscreen at 1280 x 720, the
+// engine against raw SDL_RenderCopy of the same list in the same run, and a
+// 200-element interface laid out and drawn per frame.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sdlOffscreen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 1280, kH = 720, kSprites = 5000, kTextures = 20;
+
+std::vector<std::shared_ptr<Sprite>> MakeSprites() {
+    std::vector<std::shared_ptr<Sprite>> out;
+    for (int t = 0; t < kTextures; ++t) {
+        auto b = Bitmap::Create(32, 32);
+        for (int i = 0; i < 32 * 32; ++i) {
+            uint8_t* p = b->data() + i * 4;
+            p[0] = static_cast<uint8_t>(t * 12), p[1] = static_cast<uint8_t>(255 - t * 10), p[2] = 128;
+            p[3] = (i % 32 < 4) ? 0 : 255;
+        }
+        out.push_back(Sprite::Create(b, 100));
+    }
+    return out;
+}
+
+struct SpriteScene {
+    Engine engine;
+    std::vector<std::shared_ptr<Sprite>> sprites = MakeSprites();
+    std::vector<SpriteRenderer*> renderers;
+    SpriteScene() {
+        Screen::headless().SetSize(kW, kH);
+        auto* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = kH / 200.f;
+        Pcg32 rng(42);
+        for (int i = 0; i < kSprites; ++i) {
+            auto* o = GameObject::Create("s");
+            o->transform().SetPosition(
+                {rng.Range(-6.2f, 6.2f), rng.Range(-3.4f, 3.4f), rng.Range(-1.f, 1.f)});
+            auto* r = o->AddComponent<SpriteRenderer>();
+            r->sprite = sprites[static_cast<size_t>(rng.Range(0, kTextures))];
+            r->sortingOrder = rng.Range(0, 4);
+            renderers.push_back(r);
+        }
+    }
+};
+
+// The same list as raw copies: one texture per picture, the engine's order.
+struct RawList {
+    std::vector<SDL_Texture*> textures;
+    std::vector<std::pair<int, SDL_FRect>> draws;
+};
+
+double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+void BM_SpritesEngineVsRaw(benchmark::State& state) {
+    SpriteScene scene;
+    OffscreenTarget engineTarget(kW, kH);
+    FrameRenderer frame;
+    // Raw: a separate software renderer of the same size.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* raw = SDL_CreateSoftwareRenderer(surface);
+    RawList list;
+    for (auto& s : scene.sprites) {
+        const Bitmap& b = s->PixelsFor(1);
+        SDL_Texture* t =
+            SDL_CreateTexture(raw, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, b.width(), b.height());
+        SDL_UpdateTexture(t, nullptr, b.data(), b.pitch());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        list.textures.push_back(t);
+    }
+    CameraView view = CameraView::Of(*Camera::main(), kW, kH);
+    for (SpriteRenderer* r : scene.renderers) {
+        size_t t = 0;
+        while (scene.sprites[t] != r->sprite) ++t;
+        Vec2 c = view.ToPixels(r->transform().position());
+        list.draws.push_back({static_cast<int>(t), SDL_FRect{c.x - 16, c.y - 16, 32, 32}});
+    }
+    double engineTime = 0, rawTime = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        frame.DrawFrame(engineTarget.device());
+        engineTarget.device().Flush();
+        auto t1 = std::chrono::steady_clock::now();
+        SDL_SetRenderDrawColor(raw, 48, 76, 120, 255);
+        SDL_RenderClear(raw);
+        for (auto& [t, dst] : list.draws)
+            SDL_RenderCopyF(raw, list.textures[static_cast<size_t>(t)], nullptr, &dst);
+        SDL_RenderFlush(raw);
+        auto t2 = std::chrono::steady_clock::now();
+        engineTime += Seconds(t0, t1);
+        rawTime += Seconds(t1, t2);
+    }
+    state.counters["engine_ms"] = benchmark::Counter(engineTime * 1000 / state.iterations());
+    state.counters["raw_ms"] = benchmark::Counter(rawTime * 1000 / state.iterations());
+    state.counters["ratio"] = benchmark::Counter(engineTime / rawTime);
+    state.counters["texture_switches"] = frame.stats().textureSwitches;
+    for (SDL_Texture* t : list.textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(raw);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SpritesEngineVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Interface200(benchmark::State& state) {
+    Engine engine;
+    Screen::headless().SetSize(kW, kH);
+    auto* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<Canvas>();
+    auto panel = MakeSprites().front();
+    for (int i = 0; i < 100; ++i) {
+        auto* cell = GameObject::Create("Cell", root, true);
+        auto* rt = cell->rectTransform();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->anchoredPosition = {60.f + (i % 10) * 120.f, 40.f + (i / 10) * 66.f};
+        rt->sizeDelta = {110, 60};
+        auto* img = cell->AddComponent<Image>();
+        img->sprite = panel;
+        auto* label = GameObject::Create("Label", cell, true);
+        label->rectTransform()->SetAnchors({0, 0}, {1, 1});
+        label->rectTransform()->sizeDelta = {0, 0};
+        auto* text = label->AddComponent<Text>();
+        text->text = "Item " + std::to_string(i);
+        text->fontSize = 18;
+        text->alignment = TextAnchor::MiddleCenter;
+    }
+    OffscreenTarget target(kW, kH);
+    FrameRenderer frame;
+    frame.DrawFrame(target.device());  // texts rendered once, then cached
+    for (auto _ : state) {
+        ui::LayoutAll();
+        frame.DrawFrame(target.device());
+        target.device().Flush();
+    }
+    state.counters["elements"] = 200;
+}
+BENCHMARK(BM_Interface200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
