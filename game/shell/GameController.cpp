@@ -24,8 +24,11 @@ void GameController::Initialize() {
     engine::SceneManager::DontDestroyOnLoad(obj);
     isSquareScreen = IsSquareScreenSize(engine::Screen::width(), engine::Screen::height());
     Instance->_config = engine::Assets::Load<GameControllerConfig>("config/GameControllerConfig");
-    if (Instance->_config)
+    if (Instance->_config) {
         Instance->_config->_buildsType = BuildOverrides::Apply(Instance->_config->_buildsType);
+        // The configuration carries the picture of the game's own cursor.
+        Instance->game_cursor = Instance->_config->_gameCursor;
+    }
 }
 
 bool GameController::IsTypeActive(BUILDS_TYPE b) {

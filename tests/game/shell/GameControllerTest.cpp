@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Cursor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/publisher/MvController.h"
@@ -97,6 +98,12 @@ TEST_F(GameControllerTest, TheShippedConfigurationIsTheOrdinaryEdition) {
     EXPECT_TRUE(GameController::IsTypeActive(BUILDS_TYPE::STANDART));
     EXPECT_FALSE(GameController::isGamePlayCheats());
     EXPECT_FALSE(GameController::IsTypeActive(BUILDS_TYPE::MARVOLY));
+    // The game's cursor is the configured picture; the player may pick the system's.
+    ASSERT_TRUE(GameController::Instance->game_cursor);
+    GameController::SetSystemCursor(false);
+    EXPECT_EQ(engine::Cursor::current(), GameController::Instance->game_cursor);
+    GameController::SetSystemCursor(true);
+    EXPECT_EQ(engine::Cursor::current(), nullptr);
 }
 
 TEST_F(GameControllerTest, CommandLineOptionsReplaceTheConfiguredFlags) {
