@@ -14,6 +14,7 @@
 #include "game/level/visits/ClientPlaceStates.h"
 #include "game/level/visits/SitClient.h"
 #include "game/objects/Inventory.h"
+#include "game/presentation/CSoundManager.h"
 
 namespace game {
 
@@ -153,7 +154,8 @@ engine::Routine ClientPlace::WorkingPlace(engine::Ref<Worker> worker, std::strin
 void ClientPlace::OnMouseDown() {
     if (ClickFx) {
         ClickFx->Play();
-        if (auto* sound = ClickFx->GetComponent<engine::AudioSource>()) sound->Play();
+        if (auto* sound = ClickFx->GetComponent<engine::AudioSource>())
+            CSoundManager::StartSound(this, sound, sound->clip, 0);
     }
     CurrentState->CallWorker(*this);
 }

@@ -13,6 +13,7 @@
 #include "game/level/visits/Client.h"
 #include "game/level/visits/ClientPlace.h"
 #include "game/objects/Inventory.h"
+#include "game/shell/GameController.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 class VisitScene : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A wide screen: the tray uses its wide panel.
+        GameController::isSquareScreen = false;
         engine.AddModule(std::make_shared<engine::EventSystem>());
         ASSERT_TRUE(engine.LoadSceneNow("visit_test")) << engine.lastLoadError();
     }

@@ -13,6 +13,7 @@
 #include "game/actors/Graph.h"
 #include "game/level/visits/ClientPlaceOrder.h"
 #include "game/objects/Inventory.h"
+#include "game/shell/GameController.h"
 
 namespace game::testing {
 
@@ -121,6 +122,8 @@ std::shared_ptr<ClientAnimationSet> LookSet(int looks) {
 }
 
 VisitWorld::VisitWorld(uint64_t seed) : engine(engine::EngineOptions{seed}) {
+    // A wide screen: the tray uses its wide panel.
+    GameController::isSquareScreen = false;
     GameObject* graphObject = GameObject::Create("Waypoints");
     BuildGraph(*graphObject->AddComponent<Graph>());
     graphObject->AddComponent<CWaypoints>();
