@@ -60,7 +60,7 @@ void BM_GetPath200(benchmark::State& state) {
     engine::Pcg32 rng(3);
     std::vector<std::pair<game::Point*, game::Point*>> pairs;
     for (int i = 0; i < 256; ++i)
-        pairs.push_back({waypoints->points[rng.Below(200)].get(), waypoints->points[rng.Below(200)].get()});
+        pairs.push_back({&waypoints->points[rng.Below(200)], &waypoints->points[rng.Below(200)]});
     std::vector<game::Point*> path;
     size_t i = 0, steps = 0;
     for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_Walk50Figures(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {
         auto* go = engine::GameObject::Create("Walker");
         engine::GameObject::Create("image", go);
-        go->transform().SetPosition(waypoints->points[static_cast<size_t>(i * 4)]->position);
+        go->transform().SetPosition(waypoints->points[static_cast<size_t>(i * 4)].position);
         walkers.push_back(go->AddComponent<Walker>());
     }
     engine.Step(1.0 / 60);
@@ -110,7 +110,7 @@ void BM_Stand50Figures(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {
         auto* go = engine::GameObject::Create("Walker");
         engine::GameObject::Create("image", go);
-        go->transform().SetPosition(waypoints->points[static_cast<size_t>(i * 4)]->position);
+        go->transform().SetPosition(waypoints->points[static_cast<size_t>(i * 4)].position);
         go->AddComponent<Walker>();
     }
     engine.Step(1.0 / 60);

@@ -37,12 +37,11 @@ void CWaypoints::InitWaypointsList() {
     const engine::Transform& place = graph->transform();
     for (size_t i = 0; i < graph->points.size(); ++i) {
         const GraphVertice& v = graph->points[i];
-        points.push_back(
-            std::make_unique<Point>(place.TransformPoint(v.point), static_cast<int32_t>(i), v.property));
+        points.emplace_back(place.TransformPoint(v.point), static_cast<int32_t>(i), v.property);
         if (v.property.find("isHome") != std::string::npos) {
             auto& group = HomePoints[v.property];
             if (group.empty()) group.reserve(10);
-            group.push_back(points.back().get());
+            group.push_back(&points.back());
         }
     }
 }
@@ -55,15 +54,15 @@ void CWaypoints::CalcNeighbours() {
                                std::to_string(e.end) + " names a missing vertex; skipped");
             continue;
         }
-        Point* a = points[static_cast<size_t>(e.start)].get();
-        Point* b = points[static_cast<size_t>(e.end)].get();
+        Point* a = &points[static_cast<size_t>(e.start)];
+        Point* b = &points[static_cast<size_t>(e.end)];
         a->neighbours.push_back(b);
         b->neighbours.push_back(a);
     }
 }
 
 void CWaypoints::ReadWay(Point* from, Point* to) {
-    for (auto& p : points) p->weight = kUnreached;
+    for (Point& p : points) p.weight = kUnreached;
     from->weight = 0;
     open_.clear();
     open_.push_back(from);
@@ -124,15 +123,15 @@ bool CWaypoints::GetPath(Point* from, Point* to, std::vector<Point*>& path) {
     return true;
 }
 
-Point* CWaypoints::GetNearPoint(engine::Vec3 position) const {
+Point* CWaypoints::GetNearPoint(engine::Vec3 position) {
     Point* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& p : points) {
-        const float dx = p->position.x - position.x, dy = p->position.y - position.y;
+    for (Point& p : points) {
+        const float dx = p.position.x - position.x, dy = p.position.y - position.y;
         const float d = dx * dx + dy * dy;
         if (d < bestDistance) {
             bestDistance = d;
-            best = p.get();
+            best = &p;
         }
     }
     return best;
@@ -154,7 +153,7 @@ void CWaypoints::MarkAllReachablePointFrom(Point* startPoint) {
 
 Point* CWaypoints::GetRandomFreePoint() {
     if (points.empty()) return nullptr;
-    return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].get();
+    return &points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
 }
 
 Point* CWaypoints::SpleetEdges(Point* a, Point* b, engine::Vec3 newPointPlace) {
@@ -170,9 +169,7 @@ Point* CWaypoints::SpleetEdges(Point* a, Point* b, engine::Vec3 newPointPlace) {
 }
 
 Point* CWaypoints::AddLeaf(Point* a, engine::Vec3 newPointPlace) {
-    points.push_back(
-        std::make_unique<Point>(newPointPlace, static_cast<int32_t>(points.size()), std::string()));
-    Point* p = points.back().get();
+    Point* p = &points.emplace_back(newPointPlace, static_cast<int32_t>(points.size()), std::string());
     p->neighbours.push_back(a);
     a->neighbours.push_back(p);
     return p;

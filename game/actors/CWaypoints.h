@@ -2,8 +2,8 @@
 // The level's waypoints: built once from the Graph beside this component, they
 // answer path searches, nearest-waypoint queries and the named home points.
 // There is one per level, reached through Instance.
+#include <deque>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,9 @@ class CWaypoints : public engine::Component {
     // The live waypoint component of the loaded level; reads none once it is destroyed.
     static inline engine::Ref<CWaypoints> Instance;
 
-    // All waypoints; a waypoint's index is its point_number.
-    std::vector<std::unique_ptr<Point>> points;
+    // All waypoints; a waypoint's index is its point_number. Waypoints lie
+    // side by side for the search and never move once made.
+    std::deque<Point> points;
     engine::Ref<Graph> graph;
     // Home points by their whole tag ("isHome_HERO", ...), in level order.
     std::map<std::string, std::vector<Point*>> HomePoints;
@@ -33,7 +34,7 @@ class CWaypoints : public engine::Component {
     // an unreachable `to` gives true and an empty path.
     bool GetPath(Point* from, Point* to, std::vector<Point*>& path);
     // Nearest waypoint in x and y (depth is ignored); none without waypoints.
-    Point* GetNearPoint(engine::Vec3 position) const;
+    Point* GetNearPoint(engine::Vec3 position);
     // The cheapest-to-reach point of the home group `property`, seen from startPoint.
     Point* GetNearHomePoint(Point* startPoint, const std::string& property);
     // Leaves every point's cheapest entry cost from startPoint in its weight;

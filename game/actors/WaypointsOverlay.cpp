@@ -26,10 +26,10 @@ void WaypointsOverlay::AddDrawing(engine::DrawList& list, const engine::CameraVi
     CWaypoints* waypoints = CWaypoints::Instance;
     if (!waypoints || !GameController::isDebugBuild()) return;
     const uint64_t key = SortKey();
-    for (const auto& p : waypoints->points) {
-        const engine::Vec2 a = view.ToPixels(p->position);
-        for (const Point* n : p->neighbours) {
-            if (n->point_number < p->point_number) continue;  // each edge once, from its lower end
+    for (const Point& p : waypoints->points) {
+        const engine::Vec2 a = view.ToPixels(p.position);
+        for (const Point* n : p.neighbours) {
+            if (n->point_number < p.point_number) continue;  // each edge once, from its lower end
             const engine::Vec2 b = view.ToPixels(n->position);
             const engine::Vec2 d = (b - a).Normalized();
             const engine::Vec2 side = engine::Vec2{-d.y, d.x} * kLineHalfWidth;
@@ -37,12 +37,12 @@ void WaypointsOverlay::AddDrawing(engine::DrawList& list, const engine::CameraVi
             list.Quad(nullptr, {}, corners, {1, 1, 1, 0.6f}, key);
         }
     }
-    for (const auto& p : waypoints->points) {
-        const engine::Vec2 c = view.ToPixels(p->position);
+    for (const Point& p : waypoints->points) {
+        const engine::Vec2 c = view.ToPixels(p.position);
         const float h = kPointHalfSize;
         const engine::Vec2 corners[4] = {c + engine::Vec2{-h, -h}, c + engine::Vec2{h, -h},
                                          c + engine::Vec2{h, h}, c + engine::Vec2{-h, h}};
-        list.Quad(nullptr, {}, corners, ColorOf(p->property), key);
+        list.Quad(nullptr, {}, corners, ColorOf(p.property), key);
     }
 }
 

@@ -39,7 +39,7 @@ struct WalkTest : ::testing::Test {
     CWaypoints* waypoints = nullptr;
     TestFigure* figure = nullptr;
 
-    Point* P(int i) const { return waypoints->points[static_cast<size_t>(i)].get(); }
+    Point* P(int i) const { return &waypoints->points[static_cast<size_t>(i)]; }
     // The graph, and a figure placed near vertex `start` that has had its first frame.
     void Make(const std::vector<Vertex>& vertices, const EdgeList& edges, int start) {
         waypoints = BuildGraph(vertices, edges);

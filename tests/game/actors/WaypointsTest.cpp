@@ -21,7 +21,7 @@ struct WaypointsTest : ::testing::Test {
     std::vector<Point*> path;
     CWaypoints* waypoints = nullptr;
 
-    Point* P(int i) const { return waypoints->points[static_cast<size_t>(i)].get(); }
+    Point* P(int i) const { return &waypoints->points[static_cast<size_t>(i)]; }
     std::vector<int> Path(int from, int to) {
         EXPECT_TRUE(waypoints->GetPath(P(from), P(to), path));
         return Numbers(path);
@@ -163,7 +163,7 @@ TEST_F(WaypointsTest, FullSearchLeavesEntryCostSums) {
     waypoints = BuildGraph({{0, 0}, {1, 0, 0, "!"}, {2, 0}, {3, 0}, {9, 9}}, {{0, 1}, {1, 2}, {2, 3}});
     waypoints->MarkAllReachablePointFrom(P(0));
     std::vector<int> weights;
-    for (auto& p : waypoints->points) weights.push_back(p->weight);
+    for (const Point& p : waypoints->points) weights.push_back(p.weight);
     EXPECT_EQ(weights, (std::vector<int>{0, 1000, 1001, 1002, CWaypoints::kUnreached}));
 }
 
@@ -269,9 +269,9 @@ TEST_F(WaypointsFileTest, GraphReadsVerticesPropertiesAndEdgePairs) {
     CWaypoints* w = CWaypoints::Instance;
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->points.size(), 2u);
-    EXPECT_EQ(w->points[1]->position, (engine::Vec3{3, 0, 1}));
-    EXPECT_EQ(w->points[1]->property, "isPortal");
-    EXPECT_EQ(Numbers(w->points[0]->neighbours), (std::vector<int>{1}));
+    EXPECT_EQ(w->points[1].position, (engine::Vec3{3, 0, 1}));
+    EXPECT_EQ(w->points[1].property, "isPortal");
+    EXPECT_EQ(Numbers(w->points[0].neighbours), (std::vector<int>{1}));
 }
 
 TEST_F(WaypointsFileTest, MalformedEdgeRefusesTheFileNamingTheField) {

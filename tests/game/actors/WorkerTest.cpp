@@ -64,7 +64,7 @@ struct WorkerTest : ::testing::Test {
         controller = engine::AnimatorController::Parse(kController, "worker", error);
         EXPECT_TRUE(controller) << error;
     }
-    Point* P(int i) const { return waypoints->points[static_cast<size_t>(i)].get(); }
+    Point* P(int i) const { return &waypoints->points[static_cast<size_t>(i)]; }
     Worker* MakeWorker(const char* name, WorkerType type, int at) {
         auto* go = engine::GameObject::Create(name);
         go->transform().SetPosition(P(at)->position);
