@@ -122,6 +122,17 @@ void BM_SpritesEngineVsRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_SpritesEngineVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The engine's own share of the same frame: layout and the draw lists, with
+// a device that draws nothing.
+class CountingDevice : public DrawDevice {
+  public:
+    int width() const override { return kW; }
+    int height() const override { return kH; }
+    void Clear(Color) override {}
+    void Draw(const DrawList& list) override { commands += list.commands().size(); }
+    size_t commands = 0;
+};
+
 void BM_Interface200(benchmark::State& state) {
     Engine engine;
     Screen::headless().SetSize(kW, kH);
@@ -147,13 +158,19 @@ void BM_Interface200(benchmark::State& state) {
     OffscreenTarget target(kW, kH);
     FrameRenderer frame;
     frame.DrawFrame(target.device());  // texts rendered once, then cached
+    CountingDevice counting;
     for (auto _ : state) {
         ui::LayoutAll();
-        frame.DrawFrame(target.device());
-        target.device().Flush();
+        if (state.range(0)) {
+            frame.DrawFrame(target.device());
+            target.device().Flush();
+        } else {
+            frame.DrawFrame(counting);
+        }
     }
     state.counters["elements"] = 200;
 }
-BENCHMARK(BM_Interface200)->Unit(benchmark::kMillisecond);
+// Arg 1: drawn into pixels by the software renderer; 0: the engine's work alone.
+BENCHMARK(BM_Interface200)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
 
 }  // namespace
