@@ -31,8 +31,9 @@ Engine::Engine(const EngineOptions& options) {
     Random::InitState(options.seed);
     Input::Reset();
     App::ResetQuit();
-    if (!options.dataDir.empty()) App::SetDataRootOverride(options.dataDir);
-    if (!options.assetsDir.empty()) App::SetAssetsPath(options.assetsDir);
+    // Each engine starts from its own folders: an earlier run's choice does not linger.
+    App::SetDataRootOverride(options.dataDir);
+    App::SetAssetsPath(options.assetsDir.empty() ? std::filesystem::path(THC_ASSETS_DIR) : options.assetsDir);
     Prefs::Reload();
     active_ = std::make_unique<Scene>("");
     active_->loaded_ = true;

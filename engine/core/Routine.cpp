@@ -87,7 +87,10 @@ void RoutineScheduler::Run(bool endOfFrame) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineState& s = *routines_[i];
         if (s.stopped || s.Finished() || s.running) continue;
-        if (s.owner && (!s.ownerLife->alive || s.owner->routineEpoch_ != s.ownerEpoch)) {
+        // A destroyed owner's routines end at once, even before the frame's
+        // end frees it.
+        if (s.owner && (!s.ownerLife->alive || s.owner->routineEpoch_ != s.ownerEpoch ||
+                        s.owner->IsDestroying() || s.owner->gameObject()->IsDestroying())) {
             s.stopped = true;
             continue;
         }

@@ -15,7 +15,7 @@
 // earliest in the frame after the one in which they began (with a tolerance
 // of 1e-9 s, so that 30 steps of 1/60 s make exactly half a second). A routine is
 // stopped at its next wait when its owner leaves the active hierarchy, is
-// destroyed, or its handle is stopped.
+// destroyed (from the moment Destroy is called), or its handle is stopped.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

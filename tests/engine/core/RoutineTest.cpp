@@ -147,7 +147,7 @@ TEST_F(RoutineTest, StopsWhenOwnerIsDeactivatedDestroyedOrStopped) {
     host->gameObject()->SetActive(true);  // does not revive the old routine
     Frames(3);
     EXPECT_EQ(a, 3);
-    EXPECT_EQ(b, 4) << "destroyed at the end of its last frame";
+    EXPECT_EQ(b, 3) << "a destroyed owner's routine stops at once";
     EXPECT_EQ(c, 3);
     EXPECT_EQ(engine.routines().count(), 0u);
     EXPECT_FALSE(host->gameObject()->activeSelf() && !host->StartRoutine(Forever(a)).running());
