@@ -44,6 +44,7 @@ int RunHeadlessApp(Engine& engine, const AppOptions& o) {
         ro.beforeFrame = [&] {
             if (frame++ == lastFrame) offscreen->RequestScreenshot(o.screenshot);
         };
+    if (o.beforeFirstScene) o.beforeFirstScene();
     RunResult res = RunHeadless(engine, o.scene, ro);
     if (!res.ok) {
         std::cerr << "threehearts: " << res.error << "\n";
@@ -70,6 +71,7 @@ int RunWindowed(Engine& engine, const AppOptions& o) {
     auto module = std::make_shared<SdlWindowModule>(*window);
     engine.AddModule(module);
     App::SetUrlOpener([](const std::string& url) { OpenWithDesktop(url); });
+    if (o.beforeFirstScene) o.beforeFirstScene();
     if (!engine.LoadSceneNow(o.scene)) {
         std::cerr << "threehearts: " << engine.lastLoadError() << "\n";
         return 1;

@@ -3,6 +3,7 @@
 // engine stepped by real time (or by a fixed step, headless), until the
 // player quits or the asked time has run; optionally a PNG of the last frame.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,8 @@ struct AppOptions {
     bool fullScreen = false;
     bool headless = false;
     std::string screenshot;  // PNG of the last frame
+    // Runs once the engine and the screen are up, before the first scene loads.
+    std::function<void()> beforeFirstScene;
 };
 
 // Reads the game's command line; false with the reason on a bad one.
