@@ -8,7 +8,10 @@
 #include "engine/input/Recorder.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "game/level/LevelController.h"
 #include "game/progress/ProfileCommandLine.h"
+#include "game/shell/BuildOverrides.h"
+#include "game/shell/GameInitializer.h"
 
 int main(int argc, char** argv) {
     std::set<std::string> values = {"scene",    "seconds", "frames", "seed",
@@ -17,14 +20,22 @@ int main(int argc, char** argv) {
                   game::ProfileCommandLine::ValueOptions().end());
     std::set<std::string> switches = {"help"};
     switches.insert(game::ProfileCommandLine::Switches().begin(), game::ProfileCommandLine::Switches().end());
+    values.insert(game::BuildOverrides::ValueOptions().begin(), game::BuildOverrides::ValueOptions().end());
+    switches.insert(game::BuildOverrides::Switches().begin(), game::BuildOverrides::Switches().end());
     engine::CommandLine cl(argc, argv, values, switches);
+    std::string buildError;
+    if (cl.ok() && !game::BuildOverrides::FromCommandLine(cl, buildError)) {
+        std::cerr << "thc-sim: " << buildError << "\n";
+        return 2;
+    }
     const bool profileOptions = game::ProfileCommandLine::Present(cl);
     if (!cl.ok() || cl.Has("help") || (!cl.Has("scene") && !cl.Has("replay") && !profileOptions)) {
         if (!cl.ok()) std::cerr << "thc-sim: " << cl.error() << "\n";
         std::cerr << "usage: thc-sim --scene NAME [--seconds T | --frames N] [--seed S] [--data-dir D]\n"
                      "               [--record FILE | --replay FILE] [--step DT]\n"
                      "               [--player NAME] [--difficulty normal|easy|hard] [--lang CODE]\n"
-                     "               [--print-profile] [--text KEY [--param P]]\n";
+                     "               [--print-profile] [--text KEY [--param P]]\n"
+                  << "               " << game::BuildOverrides::Usage() << "\n";
         return cl.Has("help") ? 0 : 2;
     }
     engine::EngineOptions eo;
@@ -40,6 +51,7 @@ int main(int argc, char** argv) {
     if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty()) ro.maxSeconds = 10;
 
     engine::Engine engine(eo);
+    game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
     if (profileOptions) {
         if (auto code = game::ProfileCommandLine::Run(cl, std::cout, std::cerr)) return *code;
         if (!cl.Has("scene") && !cl.Has("replay")) return 0;
@@ -54,6 +66,7 @@ int main(int argc, char** argv) {
         }
         scene = r->header().scene;
     }
+    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
     engine::RunResult res = engine::RunHeadless(engine, scene, ro);
     if (!res.ok && res.frames == 0) {
         std::cerr << "thc-sim: " << res.error << "\n";
@@ -69,6 +82,12 @@ int main(int argc, char** argv) {
         if (res.mismatchFrame >= 0) line["first_mismatch_frame"] = res.mismatchFrame;
     }
     std::cout << line.dump() << std::endl;
+    if (const auto& level = game::LevelController::LastOutcome)
+        std::cout << nlohmann::ordered_json{{"level_complete", true},         {"level", level->level},
+                                            {"money", level->money},          {"stars", level->stars},
+                                            {"star_count", level->starCount}, {"wall_ms", line["wall_ms"]}}
+                         .dump()
+                  << std::endl;
     if (!res.ok) std::cerr << "thc-sim: " << res.error << "\n";
     return res.ok ? 0 : 1;
 }

@@ -152,6 +152,26 @@ TEST(BuildOverridesTest, OnlyTheGivenOptionsChangeTheFlags) {
     BuildOverrides::Clear();
 }
 
+TEST(BuildOverridesTest, TakenOutOfAGameCommandLine) {
+    std::string args[] = {"threehearts", "--scene",  "level_test", "--edition",
+                          "collector",   "--cheats", "--headless"};
+    char* argv[7];
+    for (int i = 0; i < 7; ++i) argv[i] = args[i].data();
+    int argc = 7;
+    std::string error;
+    ASSERT_TRUE(BuildOverrides::TakeFromArgs(argc, argv, error)) << error;
+    ASSERT_EQ(argc, 4);
+    EXPECT_EQ(std::string(argv[1]) + argv[2] + argv[3], "--scenelevel_test--headless");
+    EXPECT_EQ(BuildOverrides::Apply(BUILDS_TYPE::STANDART),
+              BUILDS_TYPE::COLLECTION | BUILDS_TYPE::CHEATS | BUILDS_TYPE::MAP_CHEATS);
+    std::string bad[] = {"threehearts", "--edition", "deluxe"};
+    char* badv[3] = {bad[0].data(), bad[1].data(), bad[2].data()};
+    int badc = 3;
+    EXPECT_FALSE(BuildOverrides::TakeFromArgs(badc, badv, error));
+    EXPECT_NE(error.find("deluxe"), std::string::npos);
+    BuildOverrides::Clear();
+}
+
 TEST_F(GameControllerTest, ThePublisherLayerSeesTheGamesLevel) {
     mvsdkInterface::MvController::ResetHooks();
     GameController::InitMvController();
