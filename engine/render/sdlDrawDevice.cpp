@@ -27,6 +27,16 @@ uint32_t Multiply(uint32_t x, uint32_t y) {
     return out;
 }
 
+// Changing a texture's tint makes SDL carry out the queued drawing that uses
+// it, so the tint is only set when it differs.
+void SetTint(SDL_Texture* texture, SDL_Color c) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 }  // namespace
 
 SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -140,8 +150,7 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
         }
         return;
     }
-    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(texture, col.a);
+    SetTint(texture, col);
     float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
     SDL_Rect src{static_cast<int>(std::lround(c.source.x * tw)),
                  static_cast<int>(std::lround(c.source.y * th)),
@@ -163,10 +172,7 @@ void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, SDL_Texture* t
         out[i].tex_coord = {v[i].uv.x, v[i].uv.y};
         out[i].color = ToSdl(Multiply(v[i].rgba, tint));
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
+    if (texture) SetTint(texture, {255, 255, 255, 255});
     SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0);
 }
 
