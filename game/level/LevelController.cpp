@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
+#include "game/objects/FlagUseCounter.h"
+#include "game/objects/Inventory.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
@@ -88,9 +90,20 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
     if (!panel) engine::Log::Warning(gameObject()->name() + " has no InterfacePanel; the level waits");
     co_await engine::Until([panel] { return panel && panel->activeInHierarchy(); });
 
-    // Then, in this order: the resource counters in their two passes, the
-    // player's tray, the tutorial clients one at a time when hints are on,
-    // and every client queue of the scene.
+    // The resource counters in two passes: a counter whose ingredients no
+    // one has registered yet waits until the others have registered theirs.
+    std::vector<FlagUseCounter*> counters, postponed;
+    for (engine::Scene* scene : engine::Engine::Get().scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(counters);
+    for (FlagUseCounter* counter : counters)
+        if (counter->LevelStart(true)) postponed.push_back(counter);
+    for (FlagUseCounter* counter : postponed) counter->LevelStart(false);
+    if (auto* inventory = gameObject()->GetComponentInChildren<Inventory>(true)) inventory->LevelStart();
+
+    // Then the tutorial clients one at a time when hints are on (the tray
+    // keeps its items meanwhile); once the regular queues start, the player
+    // may throw items away.
+    Inventory::IsRemovable = true;
     std::vector<ClientQueue*> queues;
     for (engine::Scene* scene : engine::Engine::Get().scenes())
         for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(queues);
