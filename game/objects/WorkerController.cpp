@@ -34,6 +34,12 @@ void WorkerController::OnStartObject() {
     _output = GetComponent<Output>();
     engine::GameObject* fx = gameObject()->FindChild("ClickFx");
     ClickFx = fx ? fx->GetComponent<engine::ParticleBurst>() : nullptr;
+    if (!ClickFx && LevelController::Instance && LevelController::Instance->DefaultFx) {
+        engine::GameObject* copy = engine::GameObject::Instantiate(
+            *LevelController::Instance->DefaultFx->gameObject(), gameObject());
+        copy->transform().SetLocalPosition({});
+        ClickFx = copy->GetComponent<engine::ParticleBurst>();
+    }
     if (WorkClip)
         if (engine::GameObject* image = gameObject()->FindChild("main_image")) {
             ImageAnimator = image->AddComponent<SimpleAnimator>();
