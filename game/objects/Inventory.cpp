@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/objects/CraftHolder.h"
 #include "game/objects/ItemRemoveAnimator.h"
 #include "game/shell/GameController.h"
@@ -21,11 +22,24 @@ void Inventory::OnEnable() {
     if (!InventoryPanel) return;
     const std::vector<engine::GameObject*> children = InventoryPanel->children();
     for (engine::GameObject* child : children) {
-        if (static_cast<int32_t>(inventoryObjects.size()) < InventorySlots)
+        if (static_cast<int32_t>(inventoryObjects.size()) < InventorySlots) {
             inventoryObjects.emplace_back(child, MaxImageSize);
-        else
+            HookTap(child);
+        } else
             child->SetActive(false);
     }
+}
+
+void Inventory::HookTap(engine::GameObject* slot) {
+    auto* button = slot->GetComponent<engine::Button>();
+    if (!button) return;
+    for (auto& hooked : tappableSlots_)
+        if (hooked.get() == slot) return;
+    tappableSlots_.emplace_back(slot);
+    engine::Ref<engine::GameObject> tapped(slot);
+    button->onClick.Add([this, tapped] {
+        if (tapped) RemoveIUResource(tapped);
+    });
 }
 
 void Inventory::LevelStart() {

@@ -57,6 +57,9 @@ class Inventory : public engine::Component {
     bool Take(const Resource& resourse);
     // Empties the slot at index i and moves it to the back of the list.
     void EmptySlot(size_t i);
+    // A tap on a slot's button throws its item away; each slot is hooked once.
+    void HookTap(engine::GameObject* slot);
+    std::vector<engine::Ref<engine::GameObject>> tappableSlots_;
 };
 
 }  // namespace game

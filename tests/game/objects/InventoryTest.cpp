@@ -81,11 +81,11 @@ TEST_F(InventoryTest, ThrowingAwayOnlyWhenAllowed) {
     Inventory::ChangeInventoryObject(b, 1);
     GameObject* slot = tray->inventoryObjects[0].base_image;
     Inventory::IsRemovable = false;
-    tray->RemoveIUResource(slot);
+    slot->GetComponent<engine::Button>()->onClick.Invoke();  // during the tutorial
     EXPECT_EQ(Inventory::GetResourceCount(a), 1);
 
     Inventory::IsRemovable = true;
-    tray->RemoveIUResource(slot);
+    slot->GetComponent<engine::Button>()->onClick.Invoke();  // the tap
     EXPECT_EQ(Shown(), (std::vector<Resource>{b, nullptr, nullptr, nullptr, nullptr}));
     GameObject* flying = GameObject::FindActive("ItemRemoveAnimator_a");
     ASSERT_TRUE(flying);

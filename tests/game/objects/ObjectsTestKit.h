@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelController.h"
@@ -51,6 +52,7 @@ struct ObjectsTest : ::testing::Test {
         for (int i = 0; i < children; ++i) {
             engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(i), panel, true);
             slot->AddComponent<engine::Image>();
+            slot->AddComponent<engine::Button>();
             engine::GameObject::Create("Icon", slot, true)->AddComponent<engine::Image>();
             engine::GameObject::Create("Count", slot, true)->AddComponent<engine::Text>();
         }
