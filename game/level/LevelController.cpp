@@ -11,8 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
+#include "game/level/visits/HardTutorialClientQueue.h"
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/Inventory.h"
+#include "game/objects/WorkerController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
@@ -100,9 +102,25 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
     for (FlagUseCounter* counter : postponed) counter->LevelStart(false);
     if (auto* inventory = gameObject()->GetComponentInChildren<Inventory>(true)) inventory->LevelStart();
 
-    // Then the tutorial clients one at a time when hints are on (the tray
-    // keeps its items meanwhile); once the regular queues start, the player
-    // may throw items away.
+    // With hints on, the tutorial clients come first, one at a time, each
+    // served completely before the next; the tray keeps its items meanwhile.
+    if (ProfileManager::GetCommonProperty("isShowHint") != 0) {
+        Inventory::IsRemovable = false;
+        std::vector<HardTutorialClientQueue*> tutorials;
+        for (engine::Scene* scene : engine::Engine::Get().scenes())
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                root->GetComponentsInChildren(tutorials);
+        for (HardTutorialClientQueue* tutorial : tutorials) {
+            engine::Ref<HardTutorialClientQueue> queue(tutorial);
+            queue->LevelStart();
+            const int n = queue ? queue->GetClientsCount() : 0;
+            for (int i = 0; i < n; ++i) {
+                co_await engine::Until([this] { return InGameClientCount >= 1; });
+                co_await engine::Until([this] { return InGameClientCount <= 0; });
+            }
+        }
+    }
+    // Once the regular queues start, the player may throw items away.
     Inventory::IsRemovable = true;
     std::vector<ClientQueue*> queues;
     for (engine::Scene* scene : engine::Engine::Get().scenes())
@@ -131,6 +149,23 @@ void LevelController::AddExistResourse(const Resource& resourse) {
 bool LevelController::IsExistResourse(const Resource& resourse) const {
     if (!resourse) return false;
     return std::find(ExistResourse.begin(), ExistResourse.end(), resourse) != ExistResourse.end();
+}
+
+bool LevelController::AddResource(const Resource& res, int count) {
+    return Inventory::ChangeInventoryObject(res, count);
+}
+
+int LevelController::GetResourceCount(const Resource& res) const {
+    return Inventory::GetResourceCount(res);
+}
+
+InteractableObject* LevelController::GetObjectByPlacePos(const Point* place_pos) const {
+    for (const auto& obj : LevelObjectsList) {
+        if (!obj) continue;
+        auto* station = obj->gameObject()->GetComponentInChildren<WorkerController>(true);
+        if (station && station->PlacePos == place_pos) return obj.get();
+    }
+    return nullptr;
 }
 
 int LevelController::GetObjectCount(const std::string& _name) const {

@@ -19,6 +19,8 @@
 
 namespace game {
 
+class Point;
+
 class LevelController : public engine::Component {
     THC_COMPONENT(LevelController, engine::Component)
   public:
@@ -62,7 +64,12 @@ class LevelController : public engine::Component {
     // Producers register what they make while they start.
     void AddExistResourse(const Resource& resourse);
     bool IsExistResourse(const Resource& resourse) const;
+    // The player's tray: count -1 takes one item and answers whether there was one.
+    bool AddResource(const Resource& res, int count);
+    int GetResourceCount(const Resource& res) const;
     int GetObjectCount(const std::string& _name) const;
+    // The first object whose worker station stands at this waypoint, or none.
+    InteractableObject* GetObjectByPlacePos(const Point* place_pos) const;
     // Takes every active interactive object into the list and moves it out of
     // the camera's view (1000 nearer) while the pre-level screens are up.
     void AddAllObjects();
