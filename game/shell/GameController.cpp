@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
@@ -96,8 +97,7 @@ void GameController::GameEventHandeler::TryReloadScene() {
 }
 
 void GameController::GameEventHandeler::PauseGameSet(bool isPause) {
-    // Pauses or resumes every sound through the sound manager.
-    (void)isPause;
+    CSoundManager::SetAllSoundPause(isPause);
 }
 
 std::string GameController::GameEventHandeler::GetDifficulty() {

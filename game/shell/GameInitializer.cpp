@@ -1,6 +1,7 @@
 #include "game/shell/GameInitializer.h"
 
 #include "engine/core/Log.h"
+#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
@@ -9,18 +10,18 @@
 namespace game {
 
 void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
-    // 1. The publisher layer's main-thread dispatcher comes first once it exists.
+    // The order is fixed: each manager may use the ones made before it. The
+    // publisher layer's main-thread dispatcher goes first, once it exists.
     engine::Log::Info("OnAfterSceneLoadRuntimeMethod");
     AddObject<AndroidLogger>();
     ProfileManager::InstansePlayerPrefs();
     GameController::Initialize();
-    // 6. Debug builds open an on-screen log console here, then log "On".
+    // Debug builds open their on-screen log console here and log "On".
     AddObject<ProfileManager>()->Initialize();
     TextReplaceController::Instance();
-    // 9. The scene changer.
-    // 10. The sound manager with "SoundManagerConfig".
-    // 11. The screen controller.
-    // 12. The award controller.
+    // The scene changer comes here, before the sound manager.
+    CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
+    // Then the screen controller and the award controller.
     engine::Log::Info("OnAfterSceneLoadRuntimeMethodEnd");
 }
 
