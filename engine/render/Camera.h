@@ -19,6 +19,14 @@ class Camera : public Component {
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     // Cameras draw in increasing depth; the later ones over the earlier.
     float depth = 0;
+    // Only what lies between these distances in front of the camera is drawn;
+    // the level hides objects by moving them behind it.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    bool Sees(float worldZ) const {
+        float d = worldZ - transform().position().z;
+        return d >= nearClipPlane && d <= farClipPlane;
+    }
     // When set, the camera draws into this texture and not to the screen.
     std::shared_ptr<RenderTexture> targetTexture;
 
@@ -43,7 +51,9 @@ class Camera : public Component {
     static void Reflect(TypeBuilder<Camera>& t) {
         t.Field("orthographicSize", &Camera::orthographicSize)
             .Field("backgroundColor", &Camera::backgroundColor)
-            .Field("depth", &Camera::depth);
+            .Field("depth", &Camera::depth)
+            .Field("nearClipPlane", &Camera::nearClipPlane)
+            .Field("farClipPlane", &Camera::farClipPlane);
     }
 
   protected:

@@ -28,7 +28,7 @@ void FrameRenderer::DrawCamera(DrawDevice& device, const Camera& camera, bool cl
     CameraView view = CameraView::Of(camera, device.width(), device.height());
     list_.Clear();
     for (Renderer* r : Renderer::All())
-        if (r->isActiveAndEnabled()) r->AddDrawing(list_, view);
+        if (r->isActiveAndEnabled() && camera.Sees(r->transform().position().z)) r->AddDrawing(list_, view);
     list_.SortForBatching();
     stats_.commands += static_cast<int>(list_.commands().size());
     stats_.textureSwitches += list_.TextureSwitches();

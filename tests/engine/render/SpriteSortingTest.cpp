@@ -99,6 +99,17 @@ TEST_F(SpriteDrawTest, RotatedAndScaledObjectsCoverTheirArea) {
     EXPECT_EQ(At(32, 32 + 6), kBlack);
 }
 
+TEST_F(SpriteDrawTest, OnlyWhatLiesBetweenTheClipPlanesIsDrawn) {
+    MakeCamera({0, 0, -10});
+    AddSprite("behind", kRed, "Default", 0, {-16, 0, -1000});
+    AddSprite("shown", kBlue, "Default", 0, {16, 0, 0});
+    AddSprite("too far", kGreen, "Default", 0, {0, 16, 995});
+    Render();
+    EXPECT_EQ(At(16, 32), kBlack) << "behind the camera";
+    EXPECT_EQ(At(48, 32), kBlue);
+    EXPECT_EQ(At(32, 48), kBlack) << "beyond the far plane";
+}
+
 TEST_F(SpriteDrawTest, CameraConvertsBothWays) {
     Camera* cam = MakeCamera({10, -4, -10});
     cam->orthographicSize = 8;  // 64 px / 16 units: 4 px per unit
