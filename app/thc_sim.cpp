@@ -8,6 +8,7 @@
 #include "engine/input/Recorder.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/ui/EventSystem.h"
 #include "game/level/LevelController.h"
 #include "game/progress/ProfileCommandLine.h"
 #include "game/shell/BuildOverrides.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty()) ro.maxSeconds = 10;
 
     engine::Engine engine(eo);
+    // Recorded and injected clicks reach the interface and the world as a player's would.
+    engine.AddModule(std::make_shared<engine::EventSystem>());
     game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
     if (profileOptions) {
         if (auto code = game::ProfileCommandLine::Run(cl, std::cout, std::cerr)) return *code;
