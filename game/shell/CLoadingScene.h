@@ -1,0 +1,31 @@
+#pragma once
+// The loading scene: starts the background load of the scene asked for and
+// fills its bar at the pace the load reports; the target comes in when the
+// bar is full. A level target shows the bar's marker at the end.
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+class CLoadingScene : public engine::Component {
+    THC_COMPONENT(CLoadingScene, engine::Component)
+  public:
+    // A filled image; its first child is the level marker.
+    engine::Ref<engine::Image> progress;
+    // The last fill speed, per second.
+    float amountSpeed = 1;
+
+    static void Reflect(engine::TypeBuilder<CLoadingScene>& t) {
+        t.Field("progress", &CLoadingScene::progress).Field("amountSpeed", &CLoadingScene::amountSpeed);
+    }
+
+  protected:
+    void Start() override;
+
+  private:
+    engine::Routine Fill();
+    engine::GameObject* Marker() const;
+};
+
+}  // namespace game

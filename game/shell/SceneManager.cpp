@@ -1,0 +1,90 @@
+#include "game/shell/SceneManager.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "game/shell/GameController.h"
+
+namespace game {
+
+THC_REGISTER_COMPONENT(SceneManager)
+
+void SceneManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        // A scene brought its own changer; the first one stays.
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    Instance = this;
+    // A level scene opened directly still knows which level it is.
+    const std::string& active = engine::SceneManager::ActiveSceneName();
+    if (IsLevelScene(active)) {
+        size_t underscore = active.find('_');
+        if (underscore != std::string::npos) NoteLevel(active, underscore + 1);
+    }
+}
+
+void SceneManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+int SceneManager::LevelNumberIn(const std::string& name, size_t start) {
+    if (start >= name.size()) return -1;
+    int n = -1;
+    auto [end, ec] = std::from_chars(name.data() + start, name.data() + name.size(), n);
+    return ec == std::errc() && n >= 0 ? n : -1;
+}
+
+void SceneManager::NoteLevel(const std::string& name, size_t start) {
+    int n = LevelNumberIn(name, start);
+    if (n < 0) {
+        engine::Log::Warning(name + " has no level number");
+        return;
+    }
+    GameController::CurrentLevelNumber = n;
+}
+
+void SceneManager::MoveToScene(std::string name, bool immediately) {
+    engine::Log::Error("!!!!!!!!!!! MOVE TO SCENE !!!!!!!!!!!");
+    if (name == "MapScene") {
+        GameController::CurrentMenuNumber = GameController::CurrentLevelNumber / 10 + 1;
+        name = "MainMenuScene";
+    } else if (name == "MainMenuScene") {
+        GameController::CurrentMenuNumber = 0;
+    }
+    if (immediately) {
+        engine::SceneManager::LoadScene(name);
+        next_scene.clear();
+        return;
+    }
+    engine::SceneManager::LoadScene("LoadingScene");
+    next_scene = name;
+    // The level's number, after the six letters of "level_".
+    if (IsLevelScene(name)) NoteLevel(name, 6);
+}
+
+void SceneManager::StartLoading() {
+    if (next_scene.empty()) return;
+    StartRoutine(Load());
+}
+
+engine::Routine SceneManager::Load() {
+    engine::Log::Info("LOAD " + next_scene);
+    async = engine::SceneManager::LoadSceneAsync(next_scene);
+    async->allowSceneActivation = false;
+    std::shared_ptr<engine::AsyncOperation> op = async;
+    co_await engine::Until([op] { return op->isDone(); });
+}
+
+float SceneManager::GetLoadProgress() const {
+    if (!async) return -1;
+    if (async->isDone()) return 1;
+    return async->progress();
+}
+
+void SceneManager::ActivateScene() {
+    if (async) async->allowSceneActivation = true;
+}
+
+}  // namespace game
