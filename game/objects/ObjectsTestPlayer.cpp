@@ -7,6 +7,7 @@
 #include "game/level/visits/ClientPlace.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/ProcessTimer.h"
+#include "game/objects/UseCounter.h"
 
 namespace game {
 
@@ -56,6 +57,11 @@ engine::Routine ObjectsTestPlayer::Play() {
     for (;;) {
         co_await engine::Seconds(Step);
         if (!AutoPlay) continue;
+        for (const auto& chore : Chores)
+            if (UseCounter* c = chore ? chore->GetComponent<UseCounter>() : nullptr; c && c->UseCount() > 0) {
+                ClickOn(chore);
+                co_await engine::Seconds(Step);
+            }
         for (const auto& placeRef : Places) {
             ClientPlace* place = placeRef;
             if (!place || place->IsFree()) continue;

@@ -3,7 +3,9 @@
 // the player: for each client who waits for an item that is not on the tray,
 // it works the item's recipe (a list of objects clicked in turn, a cooking
 // object once its dish is ready), then clicks the client's place; places
-// that want to pay are clicked too. P switches it off and on in the window.
+// that want to pay are clicked too, and so are the chores (decorations and
+// visitors' spots) whenever they hold a use. P switches it off and on in the
+// window.
 #include <vector>
 
 #include "engine/core/Reflection.h"
@@ -30,12 +32,14 @@ class ObjectsTestPlayer : public engine::Component {
     float Step = 0.5f;
     std::vector<engine::Ref<ClientPlace>> Places;
     std::vector<ObjectsTestRecipe> Recipes;
+    std::vector<engine::Ref<engine::GameObject>> Chores;
 
     static void Reflect(engine::TypeBuilder<ObjectsTestPlayer>& t) {
         t.Field("AutoPlay", &ObjectsTestPlayer::AutoPlay)
             .Field("Step", &ObjectsTestPlayer::Step)
             .Field("Places", &ObjectsTestPlayer::Places)
-            .Field("Recipes", &ObjectsTestPlayer::Recipes);
+            .Field("Recipes", &ObjectsTestPlayer::Recipes)
+            .Field("Chores", &ObjectsTestPlayer::Chores);
     }
 
   protected:
