@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/objects/CraftHolder.h"
 #include "game/objects/ItemRemoveAnimator.h"
+#include "game/presentation/CSoundManager.h"
 #include "game/shell/GameController.h"
 
 namespace game {
@@ -122,7 +123,7 @@ void Inventory::RemoveIUResource(engine::GameObject* image) {
         if (slot.base_image.get() != image) continue;
         Resource picture = slot.Shown();
         if (slot.count <= 0 || !picture) return;
-        // The sound manager's button click goes here once it exists.
+        CSoundManager::ButtonClick();
         engine::GameObject* fly = engine::GameObject::Create("ItemRemoveAnimator_" + picture->name());
         engine::Vec3 p = image->transform().position();
         fly->AddComponent<ItemRemoveAnimator>()->Animate(picture, {p.x, p.y});

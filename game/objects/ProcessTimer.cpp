@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/objects/RotationTimeBar.h"
 #include "game/objects/UseCounter.h"
+#include "game/presentation/CSoundManager.h"
 #include "game/shell/SimpleAnimator.h"
 
 namespace game {
@@ -40,11 +41,13 @@ void ProcessTimer::OnStartObject() {
     if (OverflowObject && _rotationTimeBar)
         _rotationTimeBar->SetSecondStageLineColor({1, 0.92156863f, 0.015686275f, 1});
     StopTimer();
+    // Without its own end clip the object takes the sound set's end-of-cooking clip.
+    if (!EndCookingAudioClip)
+        if (auto config = CSoundManager::GetSoundManagerConfig())
+            EndCookingAudioClip = config->EndCookingFood;
     StartCookingAudioSource = AddSource(StartCookingAudioClip);
     EndCookingAudioSource = AddSource(EndCookingAudioClip);
     FireCookingAudioSource = AddSource(FireCookingAudioClip);
-    // Without its own end clip the object takes the sound set's end-of-cooking
-    // clip, once the sound manager exists.
 }
 
 engine::AudioSource* ProcessTimer::AddSource(const std::shared_ptr<engine::AudioClip>& clip) {
@@ -93,7 +96,7 @@ void ProcessTimer::HideTimeBar() {
 }
 
 void ProcessTimer::PlaySound(engine::AudioSource* source) {
-    if (source && source->clip) source->Play();
+    if (source && source->clip) CSoundManager::StartSound(this, source, source->clip, 0);
 }
 
 engine::Routine ProcessTimer::TimerWork() {

@@ -12,6 +12,7 @@
 #include "game/objects/Output.h"
 #include "game/objects/ProcessTimer.h"
 #include "game/objects/UseCounter.h"
+#include "game/presentation/CSoundManager.h"
 #include "game/shell/SimpleAnimator.h"
 
 namespace game {
@@ -48,8 +49,8 @@ void WorkerController::OnStartObject() {
         }
     AudioSource = gameObject()->AddComponent<engine::AudioSource>();
     AudioSource->playOnAwake = false;
-    // Without its own clip the station takes the sound set's start-of-work
-    // clip, once the sound manager exists.
+    if (!WorkAudioClip)
+        if (auto config = CSoundManager::GetSoundManagerConfig()) WorkAudioClip = config->StartWorkingObject;
     AudioSource->clip = WorkAudioClip;
 }
 
@@ -62,7 +63,8 @@ void WorkerController::OnPointerClick(const engine::PointerEventData&) {
     }
     if (ClickFx) {
         ClickFx->Play();
-        if (auto* sound = ClickFx->GetComponent<engine::AudioSource>()) sound->Play();
+        if (auto* sound = ClickFx->GetComponent<engine::AudioSource>())
+            CSoundManager::StartSound(this, sound, sound->clip, 0);
     }
     if (workerType != WorkerType::CLICK)
         Worker::AddTarget(this, workerType, false);
@@ -88,7 +90,7 @@ engine::Routine WorkerController::WorkWith(engine::Ref<Worker> worker) {
 engine::Routine WorkerController::WorkInProgress() {
     if (_useCounter && !_useCounter->IsReady()) co_return;
     if (NeedResourse && Inventory::GetResourceCount(NeedResourse) == 0) co_return;
-    if (AudioSource && AudioSource->clip) AudioSource->Play();
+    if (AudioSource && WorkAudioClip) CSoundManager::StartSound(this, AudioSource, WorkAudioClip, 0);
     if (PreWorkTime > 0) {
         if (ImageAnimator) {
             if (!_output || !_output->Check()) co_return;
