@@ -1,0 +1,82 @@
+#include "game/progress/CLevelResult.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/progress/ProfileManager.h"
+#include "game/shell/GameController.h"
+#include "game/shell/Panel.h"
+#include "game/text/TextReplaceController.h"
+
+namespace game {
+
+void CLevelResult::Show(int32_t result, const StarsFill& starsFill, bool isMoneyAdd) {
+    const int level = GameController::CurrentLevelNumber;
+    if (title) title->text = TextReplaceController::GetLevelName(level);
+    if (auto* panel = GetComponent<Panel>())
+        panel->Open();
+    else
+        gameObject()->SetActive(true);
+    if (result_text) result_text->text = std::to_string(result);
+
+    const int32_t reward = SaveBestResult(level, starsFill);
+
+    animation_.Stop();
+    if (engine::GameObject* stars = gameObject()->FindChild("Stars"))
+        animation_ = StartRoutine(StarsAnimation(stars, starsFill));
+    else
+        engine::Log::Warning(gameObject()->name() + " has no Stars");
+
+    if (isMoneyAdd) {
+        if (money_text) money_text->text = std::to_string(reward);
+        ProfileManager::SetProperty("UpgradeMoney", ProfileManager::GetProperty("UpgradeMoney") + reward);
+    } else if (money_text && money_text->gameObject()->parent()) {
+        money_text->gameObject()->parent()->SetActive(false);
+    }
+}
+
+int32_t CLevelResult::SaveBestResult(int32_t level, const StarsFill& starsFill) {
+    int32_t reward = 0;
+    for (int i = 0; i < StarsCount; ++i) {
+        if (ProfileManager::GetStarValue(i, level) >= starsFill[i]) continue;
+        ProfileManager::SetStarValue(i, level, starsFill[i]);
+        // A raise that ends at a won star pays, even over an earlier win
+        // (a heart of 100 raised to 101 pays again).
+        if (starsFill[i] >= kWonPercent) reward += kRewardPerStar;
+    }
+    return reward;
+}
+
+engine::Routine CLevelResult::StarsAnimation(engine::Ref<engine::GameObject> stars, StarsFill starsFill) {
+    co_await engine::Seconds(1);
+    for (int i = 0; i < StarsCount; ++i) {
+        if (!stars || i >= stars->childCount()) {
+            engine::Log::Warning(gameObject()->name() + " misses star " + std::to_string(i));
+            co_return;
+        }
+        engine::GameObject* star = stars->GetChild(i);
+        engine::GameObject* silverObject = star->FindChild("SilverStar");
+        engine::Ref<engine::Image> silver =
+            silverObject ? silverObject->GetComponent<engine::Image>() : nullptr;
+        engine::GameObject* gold = star->FindChild("GoldStar");
+        const bool won = starsFill[i] >= kWonPercent;
+        // A negative progress (bad data) shows an empty star.
+        const float target = won ? 1.0f : std::max(0.0f, starsFill[i] / 100.0f);
+        float fill = 0;
+        while (fill < target) {
+            if (silver) silver->fillAmount = fill;
+            fill += FillSpeed * engine::Time::deltaTime();
+            co_await engine::NextFrame();
+        }
+        if (silver) silver->fillAmount = target;
+        if (gold) gold->SetActive(won);
+        if (won) co_await engine::Seconds(0.5);
+    }
+}
+
+}  // namespace game
+
+THC_REGISTER_COMPONENT(game::CLevelResult)

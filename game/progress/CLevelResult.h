@@ -1,0 +1,58 @@
+#pragma once
+// The panel that closes a level: the money earned, the three stars and the
+// heart filling up one after the other, and the upgrade money won. Showing it
+// is also where the level's best result goes into the profile: each star (and
+// the heart) keeps its best percentage, and every raise to 100 or more pays
+// 100 upgrade money.
+//
+// The panel's object has a child "Stars" with one child per star in order
+// (the heart last); each of those has an image "SilverStar" whose fill shows
+// the progress and an object "GoldStar" shown when the star is won.
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class CLevelResult : public engine::Component {
+    THC_COMPONENT(CLevelResult, engine::Component)
+  public:
+    static constexpr int StarsCount = 4;
+    // Fill per second of a star's silver image.
+    static constexpr float FillSpeed = 2.0f;
+    // Percent: 100 or more wins the star.
+    static constexpr int32_t kWonPercent = 100;
+    static constexpr int32_t kRewardPerStar = 100;
+
+    using StarsFill = std::array<int32_t, StarsCount>;
+
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> result_text;
+    // Its parent object is the whole upgrade-money line.
+    engine::Ref<engine::Text> money_text;
+
+    // Opens the panel for the current level with the money earned and the
+    // four progress percentages (stars 0 to 2, then the heart). Upgrade money
+    // is paid only when isMoneyAdd; the best stars are stored either way.
+    void Show(int32_t result, const StarsFill& starsFill, bool isMoneyAdd);
+
+    // Raises the stored values of the level to the new ones where they are
+    // higher; answers the upgrade money those raises earn.
+    static int32_t SaveBestResult(int32_t level, const StarsFill& starsFill);
+
+    static void Reflect(engine::TypeBuilder<CLevelResult>& t) {
+        t.Field("title", &CLevelResult::title)
+            .Field("result_text", &CLevelResult::result_text)
+            .Field("money_text", &CLevelResult::money_text);
+    }
+
+  private:
+    engine::Routine StarsAnimation(engine::Ref<engine::GameObject> stars, StarsFill starsFill);
+    engine::RoutineHandle animation_;
+};
+
+}  // namespace game
