@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,15 +32,12 @@ std::unique_ptr<GameObject> Ui(const char* name) {
     return std::make_unique<GameObject>(name, true);
 }
 
-// A bar with its level marker, filled by the loading scene's controller.
-void BuildLoading(engine::Scene& scene) {
-    auto canvas = std::make_unique<GameObject>("Canvas", true);
-    auto bar = Ui("Bar");
-    auto* image = bar->AddComponent<engine::Image>();
-    bar->AttachChild(Ui("Marker"));
-    canvas->AttachChild(std::move(bar));
-    canvas->AddComponent<game::CLoadingScene>()->progress = image;
-    scene.AddRoot(std::move(canvas));
+// Stands in for the main menu: its file once there is one, else an empty scene.
+void BuildMainMenu(engine::Scene& scene) {
+    auto file = engine::App::assetsPath() / "scenes" / "MainMenuScene.json";
+    std::string error;
+    if (std::filesystem::exists(file))
+        EXPECT_TRUE(engine::SceneLoader::LoadScene(file, scene, error)) << error;
 }
 
 // A level with its closed in-level menu and the menu's confirmation panel.
@@ -80,10 +79,11 @@ class SceneChangerTest : public ProfileFixture {
         GameController::CurrentLevelNumber = 1;
         GameController::CurrentMenuNumber = 0;
         engine::Time::SetTimeScale(1);
-        engine::SceneManager::RegisterBuilder("LoadingScene", BuildLoading);
-        for (const char* level : {"level_12", "level_5", "level_7"})
+        // The shipped loading scene; small levels of their own.
+        for (const char* level : {"level_912", "level_905", "level_907"})
             engine::SceneManager::RegisterBuilder(level, BuildLevel);
-        for (const char* other : {"MainMenuScene", "Cartoon_3", "TestLevel"})
+        engine::SceneManager::RegisterBuilder("MainMenuScene", BuildMainMenu);
+        for (const char* other : {"Cartoon_test", "NumberlessLevel"})
             engine::SceneManager::RegisterBuilder(other, [](engine::Scene&) {});
     }
     game::SceneManager* MakeChanger() {
@@ -93,7 +93,7 @@ class SceneChangerTest : public ProfileFixture {
     }
     const std::string& Active() const { return engine::SceneManager::ActiveSceneName(); }
     engine::Image* Bar() const {
-        GameObject* bar = GameObject::FindActive("Bar");
+        GameObject* bar = GameObject::FindActive("Fill");
         return bar ? bar->GetComponent<engine::Image>() : nullptr;
     }
     bool MarkerShown() const { return Bar()->gameObject()->GetChild(0)->activeSelf(); }
@@ -122,9 +122,9 @@ class SceneChangerTest : public ProfileFixture {
 TEST_F(SceneChangerTest, ALevelLoadsBehindTheLoadingSceneUntilTheBarIsFull) {
     game::SceneManager* changer = MakeChanger();
     EXPECT_EQ(changer->GetLoadProgress(), -1);
-    changer->MoveToScene("level_12", false);
-    EXPECT_EQ(GameController::CurrentLevelNumber, 12) << "known before the loading scene shows";
-    EXPECT_EQ(changer->next_scene, "level_12");
+    changer->MoveToScene("level_912", false);
+    EXPECT_EQ(GameController::CurrentLevelNumber, 912) << "known before the loading scene shows";
+    EXPECT_EQ(changer->next_scene, "level_912");
     engine_->Step(kFrame);
     ASSERT_EQ(Active(), "LoadingScene");
     EXPECT_FALSE(MarkerShown());
@@ -132,19 +132,19 @@ TEST_F(SceneChangerTest, ALevelLoadsBehindTheLoadingSceneUntilTheBarIsFull) {
     // The level is built in a few frames, but stays held while the bar fills.
     for (int i = 0; i < 3; ++i) engine_->Step(kFrame);
     EXPECT_FLOAT_EQ(changer->GetLoadProgress(), 0.9f);
-    EXPECT_EQ(Active(), "LoadingScene");
+    ASSERT_EQ(Active(), "LoadingScene");
     EXPECT_GT(Bar()->fillAmount, 0);
     EXPECT_LT(Bar()->fillAmount, 1);
 
     // Last frame of the loading scene: a full bar with the level marker.
     int frames = 0;
-    while (Bar()->fillAmount < 1 && frames++ < 600) engine_->Step(kFrame);
+    while (Active() == "LoadingScene" && Bar()->fillAmount < 1 && frames++ < 600) engine_->Step(kFrame);
     ASSERT_EQ(Active(), "LoadingScene");
     EXPECT_TRUE(MarkerShown());
-    EXPECT_GT(GameObject::FindActive("Canvas")->GetComponent<game::CLoadingScene>()->amountSpeed, 0);
+    EXPECT_GT(GameObject::FindActive("Interface")->GetComponent<game::CLoadingScene>()->amountSpeed, 0);
     EXPECT_GE(frames, 10) << "the bar fills over several frames, not at once";
     RunLoading();
-    EXPECT_EQ(Active(), "level_12");
+    EXPECT_EQ(Active(), "level_912");
     EXPECT_EQ(changer->GetLoadProgress(), 1);
 }
 
@@ -152,17 +152,15 @@ TEST_F(SceneChangerTest, TheBarWaitsForThePublisherCheckBetweenLevels) {
     auto check = std::make_shared<HeldCheck>();
     mvsdkInterface::MvController::LevelEventsIntreface = check;
     game::SceneManager* changer = MakeChanger();
-    changer->MoveToScene("Cartoon_3", false);
+    changer->MoveToScene("Cartoon_test", false);
     EXPECT_EQ(GameController::CurrentLevelNumber, 1) << "not a level";
     for (int i = 0; i < 120; ++i) engine_->Step(kFrame);
-    EXPECT_EQ(Active(), "LoadingScene");
+    ASSERT_EQ(Active(), "LoadingScene");
     EXPECT_FLOAT_EQ(changer->GetLoadProgress(), 0.9f) << "the load went on meanwhile";
-    EXPECT_EQ(Bar()->fillAmount, 1) << "untouched until the check ends";
+    EXPECT_EQ(Bar()->fillAmount, 0) << "nothing fills until the check ends";
     check->done = true;
-    engine_->Step(kFrame);
-    EXPECT_EQ(Bar()->fillAmount, 0);
-    RunLoading();
-    EXPECT_EQ(Active(), "Cartoon_3");
+    EXPECT_GE(RunLoading(), 10) << "then the bar fills at its own pace";
+    EXPECT_EQ(Active(), "Cartoon_test");
 }
 
 TEST_F(SceneChangerTest, TheMapAndTheMenuOpenTheMainMenuOnTheirPage) {
@@ -189,22 +187,22 @@ TEST_F(SceneChangerTest, TheMapAndTheMenuOpenTheMainMenuOnTheirPage) {
 TEST_F(SceneChangerTest, OnlyAMoveThroughTheLoadingSceneNotesTheLevelNumber) {
     game::SceneManager* changer = MakeChanger();
     GameController::CurrentLevelNumber = 3;
-    changer->MoveToScene("level_7", true);
+    changer->MoveToScene("level_907", true);
     engine_->Step(kFrame);
-    EXPECT_EQ(Active(), "level_7");
+    EXPECT_EQ(Active(), "level_907");
     EXPECT_EQ(GameController::CurrentLevelNumber, 3);
     // A level-like name without a number changes nothing and still loads.
-    changer->MoveToScene("TestLevel", false);
+    changer->MoveToScene("NumberlessLevel", false);
     EXPECT_EQ(GameController::CurrentLevelNumber, 3);
     engine_->Step(kFrame);
     RunLoading();
-    EXPECT_EQ(Active(), "TestLevel");
+    EXPECT_EQ(Active(), "NumberlessLevel");
 }
 
 TEST_F(SceneChangerTest, TheFirstChangerStaysAndReadsTheLevelItWasOpenedIn) {
-    ASSERT_TRUE(engine_->LoadSceneNow("level_7"));
+    ASSERT_TRUE(engine_->LoadSceneNow("level_907"));
     game::SceneManager* first = MakeChanger();
-    EXPECT_EQ(GameController::CurrentLevelNumber, 7);
+    EXPECT_EQ(GameController::CurrentLevelNumber, 907);
     EXPECT_EQ(game::SceneManager::Instance.get(), first);
     engine::Ref<game::SceneManager> second = MakeChanger();
     engine_->Step(kFrame);
@@ -224,7 +222,7 @@ TEST_F(SceneChangerTest, StartingALoadWithNothingToLoadDoesNothing) {
     // A loading scene opened without a target waits with an empty bar.
     ASSERT_TRUE(engine_->LoadSceneNow("LoadingScene"));
     for (int i = 0; i < 60; ++i) engine_->Step(kFrame);
-    EXPECT_EQ(Active(), "LoadingScene");
+    ASSERT_EQ(Active(), "LoadingScene");
     EXPECT_EQ(Bar()->fillAmount, 0);
 }
 
@@ -233,12 +231,12 @@ class InGameMenuTest : public SceneChangerTest {
     void Start() override {
         SceneChangerTest::Start();
         changer_ = MakeChanger();
-        ASSERT_TRUE(engine_->LoadSceneNow("level_12"));
-        GameController::CurrentLevelNumber = 12;
+        ASSERT_TRUE(engine_->LoadSceneNow("level_912"));
+        GameController::CurrentLevelNumber = 912;
         engine_->Step(kFrame);
         menuObject_ = engine::SceneManager::ActiveScene()->GetRootGameObjects().front();
         menu_ = menuObject_->GetComponent<InGameMenu>();
-        game::ProfileManager::SetString("AfterCartooneScene", "level_12");
+        game::ProfileManager::SetString("AfterCartooneScene", "level_912");
     }
     GameObject* Simple() const { return menuObject_->FindChild("simple_panel"); }
     std::string TextOf(const char* path) const {
@@ -265,8 +263,8 @@ TEST_F(InGameMenuTest, EveryExitLeavesThroughTheLoadingSceneAndUnpauses) {
         const char* next;
         int level, menuNumber;
     };
-    for (Case c : {Case{"continue_button", "MainMenuScene", 12, 2}, Case{"Restart", "level_12", 12, 0},
-                   Case{"level_5", "level_5", 5, 0}}) {
+    for (Case c : {Case{"continue_button", "MainMenuScene", 912, 92}, Case{"Restart", "level_912", 912, 0},
+                   Case{"level_905", "level_905", 905, 0}}) {
         SCOPED_TRACE(c.button);
         Start();
         menuObject_->SetActive(true);
@@ -286,16 +284,17 @@ TEST_F(InGameMenuTest, EveryExitLeavesThroughTheLoadingSceneAndUnpauses) {
 TEST_F(InGameMenuTest, TheConfirmationPanelShowsTheTargetAndLeavesOnYes) {
     menuObject_->SetActive(true);
     engine_->Step(kFrame);
-    menu_->ShowSimplePanel("continue_button");
-    menu_->ShowSimplePanel("Restart");  // the later target replaces the earlier one
+    menu_->ShowSimplePanel("Restart");
+    menu_->ShowSimplePanel("Cartoon_test");  // the later target replaces the earlier one
     EXPECT_TRUE(Simple()->activeSelf());
     EXPECT_FALSE(menu_->IsCurrent()) << "the menu hands over to its confirmation";
-    EXPECT_EQ(TextOf("title"), "Restart_title");
-    EXPECT_EQ(TextOf("PanelSmall/Header"), "Restart_header");
+    // Keys without a text in the tables show as themselves.
+    EXPECT_EQ(TextOf("title"), "Cartoon_test_title");
+    EXPECT_EQ(TextOf("PanelSmall/Header"), "Cartoon_test_header");
     const int before = MoveLines();
     Simple()->FindChild("yes_button")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(MoveLines(), before + 1);
-    EXPECT_EQ(changer_->next_scene, "level_12");
+    EXPECT_EQ(changer_->next_scene, "Cartoon_test");
 }
 
 }  // namespace
