@@ -1,0 +1,296 @@
+// The level result panel (best stars kept, upgrade money for new stars, the
+// star fill animation), the map's level description and the in-level task
+// bubble.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "ProfileFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/progress/CLevelResult.h"
+#include "game/progress/InGameLevelDescription.h"
+#include "game/progress/LevelDescription.h"
+#include "game/progress/LevelDescriptionTask.h"
+#include "game/shell/GameController.h"
+#include "game/shell/Panel.h"
+#include "game/text/TextReplaceController.h"
+
+using engine::GameObject;
+using game::CLevelResult;
+using game::ProfileManager;
+
+namespace {
+
+class LevelResultTest : public ProfileFixture {
+  protected:
+    void Start() override {
+        ProfileFixture::Start();
+        game::TextReplaceController::Instance();
+        game::GameController::CurrentLevelNumber = 5;
+    }
+    GameObject* Child(GameObject* parent, const std::string& name) {
+        return GameObject::Create(name, parent, true);
+    }
+    engine::Text* TextChild(GameObject* parent, const std::string& name) {
+        return Child(parent, name)->AddComponent<engine::Text>();
+    }
+    void StepFor(double seconds) {
+        for (int n = static_cast<int>(seconds * 60 + 0.5); n > 0; --n) engine_->Step(1.0 / 60);
+    }
+
+    // The result panel, closed, with its money line and four stars.
+    CLevelResult* MakeResult() {
+        GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+        GameObject* panel = Child(canvas, "LevelResult");
+        panel->AddComponent<game::Panel>();
+        auto* result = panel->AddComponent<CLevelResult>();
+        result->title = TextChild(panel, "Title");
+        result->result_text = TextChild(panel, "Money");
+        result->money_text = TextChild(Child(panel, "UpgradeLine"), "Upgrade");
+        GameObject* stars = Child(panel, "Stars");
+        for (int i = 0; i < CLevelResult::StarsCount; ++i) {
+            GameObject* star = Child(stars, "Star" + std::to_string(i));
+            silver_[i] = Child(star, "SilverStar")->AddComponent<engine::Image>();
+            silver_[i]->fillAmount = 0;
+            gold_[i] = Child(star, "GoldStar");
+            gold_[i]->SetActive(false);
+        }
+        panel->SetActive(false);
+        return result;
+    }
+    std::array<int32_t, 4> Stored(int level) {
+        return {ProfileManager::GetStarValue(0, level), ProfileManager::GetStarValue(1, level),
+                ProfileManager::GetStarValue(2, level), ProfileManager::GetStarValue(3, level)};
+    }
+
+    std::array<engine::Image*, 4> silver_{};
+    std::array<GameObject*, 4> gold_{};
+};
+
+TEST_F(LevelResultTest, BestResultIsKeptAndOnlyNewStarsPay) {
+    CLevelResult* result = MakeResult();
+    struct Play {
+        std::array<int32_t, 4> fill;
+        std::array<int32_t, 4> stored;
+        int reward;
+    } plays[] = {
+        {{100, 100, 40, 101}, {100, 100, 40, 101}, 300},  // fresh profile: two stars and the heart
+        {{100, 100, 60, 101}, {100, 100, 60, 101}, 0},    // only star 2 rises, to 60: no pay
+        {{90, 50, 30, 20}, {100, 100, 60, 101}, 0},       // a worse play lowers nothing
+        {{100, 100, 100, 101}, {100, 100, 100, 101}, 100},
+    };
+    int money = 0;
+    for (const auto& p : plays) {
+        result->Show(1234, p.fill, true);
+        money += p.reward;
+        EXPECT_EQ(Stored(5), p.stored);
+        EXPECT_EQ(result->money_text->text, std::to_string(p.reward));
+        EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), money);
+    }
+    EXPECT_TRUE(result->gameObject()->activeSelf());
+    EXPECT_EQ(result->title->text, "Level 5");
+    EXPECT_EQ(result->result_text->text, "1234");
+    EXPECT_EQ(Stored(4), (std::array<int32_t, 4>{0, 0, 0, 0})) << "other levels untouched";
+}
+
+TEST_F(LevelResultTest, RaiseOverAnEarlierWinPaysAgain) {
+    ProfileManager::SetStarValue(3, 5, 100);
+    ProfileManager::SetProperty("UpgradeMoney", 50);
+    EXPECT_EQ(CLevelResult::SaveBestResult(5, {0, 0, 0, 101}), 100);
+    EXPECT_EQ(ProfileManager::GetHeartValue(5), 101);
+    EXPECT_EQ(CLevelResult::SaveBestResult(5, {0, 0, 0, 101}), 0) << "equal is no raise";
+}
+
+TEST_F(LevelResultTest, ChallengeLevelStoresStarsButPaysNothing) {
+    game::GameController::CurrentLevelNumber = 61;
+    ProfileManager::SetProperty("UpgradeMoney", 70);
+    CLevelResult* result = MakeResult();
+    result->Show(900, {100, 100, 25, 0}, false);
+    EXPECT_EQ(Stored(61), (std::array<int32_t, 4>{100, 100, 25, 0}));
+    EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), 70);
+    EXPECT_FALSE(result->money_text->gameObject()->parent()->activeSelf());
+    EXPECT_EQ(result->title->text, "Level 1B");
+}
+
+TEST_F(LevelResultTest, StarsFillOneAfterTheOtherWithAPauseAfterEachWin) {
+    CLevelResult* result = MakeResult();
+    result->Show(0, {100, 40, 0, 101}, true);
+    StepFor(0.95);
+    EXPECT_EQ(silver_[0]->fillAmount, 0.f) << "the first second is a pause";
+    StepFor(0.45);  // 1.4 s: star 0 is at 0.8 at 2 per second
+    EXPECT_NEAR(silver_[0]->fillAmount, 0.8f, 0.04f);
+    EXPECT_FALSE(gold_[0]->activeSelf());
+    StepFor(0.15);  // 1.55 s
+    EXPECT_EQ(silver_[0]->fillAmount, 1.f);
+    EXPECT_TRUE(gold_[0]->activeSelf());
+    StepFor(0.4);  // 1.95 s: still the half-second pause after a won star
+    EXPECT_EQ(silver_[1]->fillAmount, 0.f);
+    StepFor(0.15);  // 2.1 s
+    EXPECT_GT(silver_[1]->fillAmount, 0.f);
+    EXPECT_LT(silver_[1]->fillAmount, 0.4f);
+    StepFor(0.15);  // 2.25 s: 40 % took 0.2 s, and the next stars follow at once
+    EXPECT_EQ(silver_[1]->fillAmount, 0.4f);
+    EXPECT_FALSE(gold_[1]->activeSelf());
+    EXPECT_EQ(silver_[2]->fillAmount, 0.f);
+    EXPECT_FALSE(gold_[2]->activeSelf());
+    EXPECT_GT(silver_[3]->fillAmount, 0.f) << "no pause after a star that is not won";
+    StepFor(0.5);
+    EXPECT_EQ(silver_[3]->fillAmount, 1.f) << "a heart of 101 fills to 1, no further";
+    EXPECT_TRUE(gold_[3]->activeSelf());
+}
+
+TEST_F(LevelResultTest, NegativeProgressShowsAnEmptyStar) {
+    CLevelResult* result = MakeResult();
+    silver_[0]->fillAmount = 0.5f;
+    result->Show(0, {-20, 0, 0, 0}, true);
+    StepFor(1.1);
+    EXPECT_EQ(silver_[0]->fillAmount, 0.f);
+    EXPECT_EQ(ProfileManager::GetStar1Value(5), 0);
+}
+
+class LevelDescriptionTest : public LevelResultTest {
+  protected:
+    // The map's description panel: four stars of three images, six task
+    // slots with a tooltip each, a close and a start button.
+    game::LevelDescription* MakeDescription() {
+        GameObject* panel = Child(GameObject::Create("Canvas", nullptr, true), "LevelDescription");
+        panel->AddComponent<game::Panel>();
+        auto* d = panel->AddComponent<game::LevelDescription>();
+        d->Title = TextChild(panel, "Title");
+        stars_ = Child(panel, "Stars");
+        for (int i = 0; i < 4; ++i) {
+            GameObject* star = Child(stars_, "Star" + std::to_string(i));
+            star->AddComponent<engine::Image>();
+            Child(star, "Fill")->AddComponent<engine::Image>();
+            Child(star, "Won")->AddComponent<engine::Image>();
+        }
+        GameObject* tasks = Child(panel, "Tasks");
+        for (int k = 0; k < 6; ++k) {
+            GameObject* slot = Child(tasks, "Task" + std::to_string(k));
+            slot->AddComponent<engine::Image>();
+            auto* task = slot->AddComponent<game::LevelDescriptionTask>();
+            GameObject* tooltip = Child(slot, "Tooltip");
+            task->Bubble = TextChild(tooltip, "Text");
+            tooltip->SetActive(false);
+            if (k == 5) slot->SetActive(false);
+            slots_.push_back(task);
+        }
+        Child(panel, "Close")->AddComponent<engine::Button>();
+        start_ = Child(panel, "Start");
+        start_->AddComponent<engine::Button>();
+        panel->SetActive(false);
+        return d;
+    }
+    engine::Image* StarImage(int star, int image) {
+        return stars_->GetChild(star)->GetComponentsInChildren<engine::Image>(true)[image];
+    }
+    GameObject* stars_ = nullptr;
+    GameObject* start_ = nullptr;
+    std::vector<game::LevelDescriptionTask*> slots_;
+};
+
+TEST_F(LevelDescriptionTest, ShowsBestStarsHeartAndTasks) {
+    CLevelResult::SaveBestResult(2, {100, 60, 0, 101});
+    game::LevelDescription* d = MakeDescription();
+    d->Show("level_2", "");
+    EXPECT_TRUE(d->gameObject()->activeSelf());
+    EXPECT_EQ(d->LevelIndex, 2);
+    EXPECT_EQ(d->Title->text, "Level 2");
+    EXPECT_EQ(start_->name(), "level_2");
+    EXPECT_FLOAT_EQ(StarImage(0, 1)->fillAmount, 1.f);
+    EXPECT_TRUE(StarImage(0, 2)->enabled());
+    EXPECT_FLOAT_EQ(StarImage(1, 1)->fillAmount, 0.6f);
+    EXPECT_FALSE(StarImage(1, 2)->enabled());
+    EXPECT_FALSE(StarImage(2, 2)->enabled());
+    EXPECT_TRUE(StarImage(3, 2)->enabled());
+    EXPECT_TRUE(stars_->GetChild(3)->activeSelf());
+    // Level 2 asks for two resources: two slots, named by their pictures.
+    for (size_t k = 0; k < slots_.size(); ++k) EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < 2) << k;
+    EXPECT_EQ(slots_[0]->GetComponent<engine::Image>()->sprite->name(), "1_coffee_cup");
+    EXPECT_EQ(slots_[1]->text, "12_cheese_toast");
+}
+
+TEST_F(LevelDescriptionTest, LaterShowsHideTheHeartAndUnusedSlots) {
+    game::LevelDescription* d = MakeDescription();
+    d->Show(3);
+    for (size_t k = 0; k < slots_.size(); ++k) EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < 4) << k;
+    EXPECT_TRUE(stars_->GetChild(3)->activeSelf());
+    d->Show(101);  // an extra level: no heart, and no task list
+    EXPECT_FALSE(stars_->GetChild(3)->activeSelf());
+    EXPECT_TRUE(stars_->GetChild(2)->activeSelf());
+    for (auto* slot : slots_) EXPECT_FALSE(slot->gameObject()->activeSelf());
+}
+
+TEST_F(LevelDescriptionTest, CartoonOpensFirstAndRemembersTheLevel) {
+    game::LevelDescription* d = MakeDescription();
+    d->Show("level_3", "Cartoon_1");
+    EXPECT_EQ(start_->name(), "Cartoon_1");
+    EXPECT_EQ(ProfileManager::GetString("AfterCartooneScene", ""), "level_3");
+    EXPECT_EQ(d->LevelIndex, 3);
+}
+
+TEST_F(LevelDescriptionTest, ButtonNameWithoutLevelNumberOpensNothing) {
+    game::LevelDescription* d = MakeDescription();
+    for (const char* name : {"level", "level_", "level_x", "level_3b", "level_-2"}) {
+        EXPECT_EQ(game::LevelDescription::ParseLevelIndex(name), -1) << name;
+        d->Show(name, "Cartoon_1");
+        EXPECT_FALSE(d->gameObject()->activeSelf()) << name;
+        EXPECT_EQ(start_->name(), "Start") << name;
+    }
+    EXPECT_FALSE(ProfileManager::HasKey("AfterCartooneScene"));
+    EXPECT_EQ(game::LevelDescription::ParseLevelIndex("level_61"), 61);
+}
+
+TEST_F(LevelDescriptionTest, TooltipFollowsThePointerAndClosesWithTheSlot) {
+    game::LevelDescription* d = MakeDescription();
+    d->Show(2);
+    engine_->Step(1.0 / 60);
+    game::LevelDescriptionTask* slot = slots_[1];
+    GameObject* tooltip = slot->Bubble->gameObject()->parent();
+    slot->OnPointerEnter({});
+    EXPECT_TRUE(tooltip->activeSelf());
+    EXPECT_EQ(slot->Bubble->text, "12_cheese_toast");
+    slot->OnPointerExit({});
+    EXPECT_FALSE(tooltip->activeSelf());
+    slot->OnPointerEnter({});
+    d->Show(1);  // one task: the slot goes and takes its tooltip with it
+    EXPECT_FALSE(tooltip->activeSelf());
+}
+
+TEST_F(LevelResultTest, TaskBubbleShowsBrieflyAtLevelStartAndOnHover) {
+    game::GameController::CurrentLevelNumber = 2;
+    GameObject* area = GameObject::Create("Tasks", GameObject::Create("Canvas", nullptr, true), true);
+    auto* description = area->AddComponent<game::InGameLevelDescription>();
+    description->Bubble = TextChild(Child(area, "Bubble"), "Text");
+    GameObject* bubble = description->Bubble->gameObject()->parent();
+    engine_->Step(1.0 / 60);
+    EXPECT_EQ(description->Bubble->text, "1_coffee_cup\n12_cheese_toast");
+    EXPECT_FALSE(bubble->activeSelf());
+    StepFor(0.55);
+    EXPECT_TRUE(bubble->activeSelf());
+    StepFor(4.9);
+    EXPECT_TRUE(bubble->activeSelf());
+    StepFor(0.15);
+    EXPECT_FALSE(bubble->activeSelf());
+    description->OnPointerEnter({});
+    EXPECT_TRUE(bubble->activeSelf());
+    description->OnPointerExit({});
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
+TEST_F(LevelResultTest, LevelWithoutTasksShowsNoBubble) {
+    game::GameController::CurrentLevelNumber = 44;
+    GameObject* area = GameObject::Create("Tasks", GameObject::Create("Canvas", nullptr, true), true);
+    auto* description = area->AddComponent<game::InGameLevelDescription>();
+    description->Bubble = TextChild(Child(area, "Bubble"), "Text");
+    GameObject* bubble = description->Bubble->gameObject()->parent();
+    StepFor(1);
+    EXPECT_FALSE(bubble->activeSelf());
+    description->OnPointerEnter({});
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
+}  // namespace
