@@ -294,3 +294,23 @@ TEST_F(LevelResultTest, LevelWithoutTasksShowsNoBubble) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelDescriptionTest, TestSceneFillsInForALevel) {
+    ASSERT_TRUE(engine_->LoadSceneNow("level_description_test"));
+    engine_->Step(1.0 / 60);
+    GameObject* panel = GameObject::FindActive("LevelDescription");
+    ASSERT_NE(panel, nullptr);
+    auto* d = panel->GetComponent<game::LevelDescription>();
+    ASSERT_NE(d, nullptr);
+    d->Show("level_2", "");
+    EXPECT_EQ(d->Title->text, "Level 2");
+    EXPECT_NE(panel->Find("Buttons/level_2"), nullptr) << "the start button opens the level";
+    int shown = 0;
+    for (auto* slot : panel->FindChild("Tasks")->GetComponentsInChildren<game::LevelDescriptionTask>(true))
+        shown += slot->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
