@@ -19,7 +19,10 @@ std::atomic<long> gAllocations{0};
 }  // namespace
 
 // Every allocation of the program is counted; the walking benchmark reads the
-// count around its frames.
+// count around its frames. The replacements pair malloc with free themselves;
+// GCC cannot see that once it has inlined them, hence the pragma.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -31,6 +34,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 using game::CWaypoints;

@@ -8,6 +8,9 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (tools/setup.sh in
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
+# The X server's GL driver stack keeps allocations for the process's whole
+# life; leak checks of our own code run in every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 xvfb-run -a -s "-screen 0 1280x720x24" "$bin/threehearts" --scene demo --seconds 2 \
   --screenshot "$work/window.png" --data-dir "$work/data"
 test "$(head -c 8 "$work/window.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a"

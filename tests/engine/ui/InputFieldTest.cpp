@@ -30,6 +30,9 @@ class InputFieldTest : public UiFixture {
         MakeImage("Elsewhere", canvas, {600, 100}, {100, 100});
         Step();
     }
+    // The engine outlives this fixture's members: an edit it ends while
+    // tearing down must not reach them.
+    void TearDown() override { field->onEndEdit.Clear(); }
     void Focus() { Click({200, 120}); }
     void Type(const std::string& s) {
         Input::InjectText(s);
