@@ -15,9 +15,11 @@
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/WorkerController.h"
+#include "game/progress/CLevelResult.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
+#include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -239,14 +241,17 @@ void LevelController::SetLevelComplete() {
     const int money = MoneyBar ? MoneyBar->MoneyCount : 0;
     // The result panel below the controller shows the stars, the heart score
     // and the money, stores the best of them and pays the upgrade money.
+    if (auto* result = gameObject()->GetComponentInChildren<CLevelResult>(true))
+        result->Show(money, stars, GameController::CurrentLevelNumber <= 60);
     LastOutcome = LevelOutcome{GameController::CurrentLevelNumber, money, stars, sum / 100, heartFill >= 1};
     mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
 }
 
 void LevelController::MoveToNextScene() {
     ProfileManager::SetString("AfterCartooneScene", "MapScene");
-    mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([] {
-        // The scene changer moves to GetNextScene() through the loading scene.
+    mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([next = GetNextScene()] {
+        if (SceneManager::Instance)
+            SceneManager::Instance->MoveToScene(next, false);  // through the loading scene
     });
 }
 

@@ -5,6 +5,7 @@
 #include "game/progress/ProfileManager.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
+#include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     // Debug builds open their on-screen log console here and log "On".
     AddObject<ProfileManager>()->Initialize();
     TextReplaceController::Instance();
-    // The scene changer comes here, before the sound manager.
+    AddObject<SceneManager>();
     CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
     // Then the screen controller and the award controller.
     engine::Log::Info("OnAfterSceneLoadRuntimeMethodEnd");
