@@ -21,19 +21,10 @@ struct FontSet {
     int ascent = 0, descent = 0, lineSkip = 0;
 };
 
-// One set of open fonts per style and size, kept for the run and closed at exit.
-struct FontCache {
-    std::map<std::pair<bool, int>, FontSet> sets;
-    ~FontCache() {
-        for (auto& [key, set] : sets)
-            for (TTF_Font* f : set.fonts) TTF_CloseFont(f);
-        if (TTF_WasInit()) TTF_Quit();
-    }
-};
-
+// One set of open fonts per style and size, kept for the run.
 const FontSet& Fonts(bool bold, int size) {
-    static FontCache cache;
-    auto [it, fresh] = cache.sets.try_emplace({bold, size});
+    static std::map<std::pair<bool, int>, FontSet> cache;
+    auto [it, fresh] = cache.try_emplace({bold, size});
     FontSet& set = it->second;
     if (!fresh) return set;
     if (!TTF_WasInit() && TTF_Init() != 0) {

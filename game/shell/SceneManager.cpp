@@ -73,8 +73,7 @@ engine::Routine SceneManager::Load() {
     engine::Log::Info("LOAD " + next_scene);
     async = engine::SceneManager::LoadSceneAsync(next_scene);
     async->allowSceneActivation = false;
-    std::shared_ptr<engine::AsyncOperation> op = async;
-    co_await engine::Until([op] { return op->isDone(); });
+    co_await engine::Until([this] { return !async || async->isDone(); });
 }
 
 float SceneManager::GetLoadProgress() const {

@@ -36,8 +36,9 @@ std::unique_ptr<GameObject> Ui(const char* name) {
 void BuildMainMenu(engine::Scene& scene) {
     auto file = engine::App::assetsPath() / "scenes" / "MainMenuScene.json";
     std::string error;
-    if (std::filesystem::exists(file))
+    if (std::filesystem::exists(file)) {
         EXPECT_TRUE(engine::SceneLoader::LoadScene(file, scene, error)) << error;
+    }
 }
 
 // A level with its closed in-level menu and the menu's confirmation panel.
