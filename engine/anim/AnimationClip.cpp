@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Files.h"
-
 namespace engine {
 namespace {
 
@@ -88,12 +86,8 @@ const std::shared_ptr<Asset>& ClipCurve::EvaluateAsset(float time) const {
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadAsset(const std::filesystem::path& file,
                                                         std::string& error) {
-    auto text = ReadFile(file);
-    if (!text) {
-        error = Assets::Relative(file) + ": cannot be read";
-        return nullptr;
-    }
-    return Parse(*text, Assets::Relative(file), error);
+    auto text = Assets::ReadText(file, error);
+    return text ? Parse(*text, Assets::Relative(file), error) : nullptr;
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, const std::string& label,

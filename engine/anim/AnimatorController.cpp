@@ -1,7 +1,5 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/core/Files.h"
-
 namespace engine {
 namespace {
 
@@ -104,12 +102,8 @@ int AnimatorController::FindParameter(int hash) const {
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadAsset(const std::filesystem::path& file,
                                                                   std::string& error) {
-    auto text = ReadFile(file);
-    if (!text) {
-        error = Assets::Relative(file) + ": cannot be read";
-        return nullptr;
-    }
-    return Parse(*text, Assets::Relative(file), error);
+    auto text = Assets::ReadText(file, error);
+    return text ? Parse(*text, Assets::Relative(file), error) : nullptr;
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text,

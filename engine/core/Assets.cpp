@@ -45,6 +45,12 @@ void Assets::Clear() {
     Cache().clear();
 }
 
+std::optional<std::string> Assets::ReadText(const std::filesystem::path& file, std::string& error) {
+    auto text = ReadFile(file);
+    if (!text) error = Relative(file) + ": cannot be read";
+    return text;
+}
+
 std::vector<std::filesystem::path> Assets::ListFolder(const std::string& folder,
                                                       const std::vector<std::string>& extensions) {
     namespace fs = std::filesystem;

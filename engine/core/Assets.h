@@ -11,6 +11,7 @@
 // and are JSON files {"type": "Name", fields...}; they need nothing more.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -56,6 +57,9 @@ class Assets {
     // there is no such file.
     static std::filesystem::path Resolve(const std::string& path, const std::vector<std::string>& extensions);
     static std::string Relative(const std::filesystem::path& file);
+    // An asset file's text; nothing, with "<path>: cannot be read" in error,
+    // when it cannot be read.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
     static bool Exists(const std::string& path, const std::vector<std::string>& extensions) {
         return !Resolve(path, extensions).empty();
     }
