@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 # The X server's GL driver stack keeps allocations for the process's whole
 # life; leak checks of our own code run in every other test.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:fast_unwind_on_malloc=1"
 xvfb-run -a -s "-screen 0 1280x720x24" "$bin/threehearts" --scene demo --seconds 2 \
   --screenshot "$work/window.png" --data-dir "$work/data"
 test "$(head -c 8 "$work/window.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a"

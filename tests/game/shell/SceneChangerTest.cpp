@@ -87,8 +87,10 @@ class SceneChangerTest : public ProfileFixture {
         for (const char* other : {"Cartoon_test", "NumberlessLevel"})
             engine::SceneManager::RegisterBuilder(other, [](engine::Scene&) {});
     }
-    game::SceneManager* MakeChanger() {
-        auto* changer = GameObject::Create("SceneManager")->AddComponent<game::SceneManager>();
+    // A handle, since a second changer is gone once the frame has run.
+    engine::Ref<game::SceneManager> MakeChanger() {
+        engine::Ref<game::SceneManager> changer =
+            GameObject::Create("SceneManager")->AddComponent<game::SceneManager>();
         engine_->Step(kFrame);
         return changer;
     }
