@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -113,8 +114,8 @@ TEST_F(InterfaceDrawTest, SlicedImageKeepsItsBorders) {
             p[0] = edge ? 255 : 0, p[1] = 0, p[2] = edge ? 0 : 255, p[3] = 255;
         }
     // The border comes from the picture's side file.
-    auto dir = std::filesystem::temp_directory_path() / "thc_sliced_test";
-    std::filesystem::create_directories(dir);
+    thc_test::ScratchDir scratch("sliced");
+    const auto& dir = scratch.path();
     std::string error;
     ASSERT_TRUE(SavePng(*b, dir / "panel.png", error)) << error;
     std::ofstream(dir / "panel.png.meta") << R"({"border": [4, 4, 4, 4], "pixelsPerUnit": 100})";
@@ -136,7 +137,6 @@ TEST_F(InterfaceDrawTest, SlicedImageKeepsItsBorders) {
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_FALSE(Sprite::LoadAsset(dir / "bad.png", error));
     EXPECT_NE(error.find("border"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(InterfaceDrawTest, TextRendersEveryScript) {

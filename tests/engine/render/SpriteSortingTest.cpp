@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -136,8 +137,8 @@ TEST_F(SpriteDrawTest, CameraConvertsBothWays) {
 TEST_F(SpriteDrawTest, VectorPictureShownAtTwoSizesInOneFrame) {
     // The larger copy rasterises the picture again mid-frame; the smaller
     // one, queued first, must still draw it.
-    auto dir = std::filesystem::temp_directory_path() / "thc_vector_test";
-    std::filesystem::create_directories(dir);
+    thc_test::ScratchDir scratch("vector");
+    const auto& dir = scratch.path();
     std::ofstream(dir / "dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
                                    << R"(<rect width="8" height="8" fill="#00ff00"/></svg>)";
     std::ofstream(dir / "dot.svg.meta") << R"({"pixelsPerUnit": 1})";
@@ -159,7 +160,6 @@ TEST_F(SpriteDrawTest, VectorPictureShownAtTwoSizesInOneFrame) {
     EXPECT_EQ(At(32 + 16 + 7, 32), kGreen);
     EXPECT_EQ(At(32 - 16 + 6, 32), kBlack);
     EXPECT_GE(dot->PixelsFor(2).width(), 16);  // rasterised for the larger size
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DrawListTest, BatchesByTextureInsideEqualKeysOnly) {

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "game/actors/WaypointsOverlay.h"
+#include "support/ScratchDir.h"
 
 using namespace actors_test;
 using game::CWaypoints;
@@ -247,7 +248,8 @@ TEST_F(WaypointsTest, DebugOverlayDrawsEveryEdgeOnceAndEveryPointByItsTag) {
 
 // The graph as level data in a scene file.
 struct WaypointsFileTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "thc_waypoints_test";
+    thc_test::ScratchDir scratch{"waypoints"};
+    const std::filesystem::path& dir = scratch.path();
     void Write(const std::string& scene, const std::string& graph) {
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes" / (scene + ".json"))
@@ -255,7 +257,6 @@ struct WaypointsFileTest : ::testing::Test {
                    "components": [)"
             << graph << R"(, {"type": "CWaypoints"}]}]})";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(WaypointsFileTest, GraphReadsVerticesPropertiesAndEdgePairs) {
