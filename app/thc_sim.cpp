@@ -85,12 +85,11 @@ int main(int argc, char** argv) {
         if (res.mismatchFrame >= 0) line["first_mismatch_frame"] = res.mismatchFrame;
     }
     std::cout << line.dump() << std::endl;
-    if (const auto& level = game::LevelController::LastOutcome)
-        std::cout << nlohmann::ordered_json{{"level_complete", true},         {"level", level->level},
-                                            {"money", level->money},          {"stars", level->stars},
-                                            {"star_count", level->starCount}, {"wall_ms", line["wall_ms"]}}
-                         .dump()
-                  << std::endl;
+    if (const auto& level = game::LevelController::LastOutcome) {
+        nlohmann::ordered_json complete = level->ToJson();
+        complete["wall_ms"] = line["wall_ms"];
+        std::cout << complete.dump() << std::endl;
+    }
     if (!res.ok) std::cerr << "thc-sim: " << res.error << "\n";
     return res.ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a completed level scored, as the level controller computed it when it
-// completed; the headless runner reports it.
+// completed; the headless runner reports it as one JSON line.
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -12,6 +13,9 @@ struct LevelOutcome {
     std::array<int, 4> stars{0, 0, 0, 0};
     int starCount = 0;
     bool isHeartCollected = false;
+
+    // The "level_complete" line, in a fixed key order so that runs compare byte for byte.
+    nlohmann::ordered_json ToJson() const;
 };
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#include "game/level/LevelOutcome.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+nlohmann::ordered_json LevelOutcome::ToJson() const {
+    return {{"level_complete", true},
+            {"level", level},
+            {"money", money},
+            {"stars", stars},
+            {"star_count", starCount}};
+}
+
+}  // namespace game
