@@ -63,6 +63,16 @@ const FieldInfo* TypeInfo::FindField(const std::string& n) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(const std::string& n, const TypeInfo** owner) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (auto& m : t->methods)
+            if (m.name == n) {
+                if (owner) *owner = t;
+                return &m;
+            }
+    return nullptr;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;

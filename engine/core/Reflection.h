@@ -15,6 +15,10 @@
 //   THC_REGISTER_COMPONENT(Oven)   // in the .cpp
 //
 // Enumerations are read by name once their names are listed with THC_ENUM.
+//
+// Operations that controls may call from scene data (BoundEvent.h) are listed
+// the same way: t.Method("Open", &Oven::Open). They take no argument or one
+// int, float, bool or string.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,6 +97,24 @@ struct LoadContext {
 template <class E>
 struct EnumTraits;  // specialised by THC_ENUM
 
+// The kind of an operation's one argument, or None.
+enum class CallArgKind : uint8_t { None, Int, Float, Bool, String };
+
+struct CallArgument {
+    CallArgKind kind = CallArgKind::None;
+    int i = 0;
+    float f = 0;
+    bool b = false;
+    std::string s;
+};
+
+struct MethodInfo {
+    std::string name;
+    CallArgKind parameter = CallArgKind::None;
+    // (own-type object, argument of the parameter's kind)
+    std::function<void(void*, const CallArgument&)> invoke;
+};
+
 struct FieldInfo {
     std::string name;
     std::function<void(void*, const Json&, LoadContext&)> read;
@@ -104,6 +126,7 @@ struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
     // Own-type pointer of an object (for components and data assets).
     void* (*self)(Object*) = nullptr;
     const void* (*selfConst)(const Object*) = nullptr;
@@ -111,6 +134,8 @@ struct TypeInfo {
     std::shared_ptr<ScriptableObject> (*createAsset)() = nullptr;
 
     const FieldInfo* FindField(const std::string& n) const;
+    // Looks through the base types too; owner is the type that registered it.
+    const MethodInfo* FindMethod(const std::string& n, const TypeInfo** owner) const;
     bool IsA(const TypeInfo& other) const;
     std::unique_ptr<Component> CreateComponent() const;
     // Reads every key of j except the listed ones; an unknown key is an error.
@@ -159,6 +184,32 @@ concept Reflected = requires(T& t) {
 
 namespace detail {
 std::string JsonKind(const Json& j);
+
+template <class V>
+constexpr CallArgKind CallArgKindOf() {
+    if constexpr (std::is_same_v<V, int>)
+        return CallArgKind::Int;
+    else if constexpr (std::is_same_v<V, float>)
+        return CallArgKind::Float;
+    else if constexpr (std::is_same_v<V, bool>)
+        return CallArgKind::Bool;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return CallArgKind::String;
+    else
+        static_assert(sizeof(V) == 0, "an operation called from data takes an int, float, bool or string");
+}
+
+template <class V>
+const V& CallArgAs(const CallArgument& a) {
+    if constexpr (std::is_same_v<V, int>)
+        return a.i;
+    else if constexpr (std::is_same_v<V, float>)
+        return a.f;
+    else if constexpr (std::is_same_v<V, bool>)
+        return a.b;
+    else
+        return a.s;
+}
 template <class T>
 void ReadNumbers(const Json& j, LoadContext& ctx, float* out, size_t n, const char* what) {
     if (j.is_number() && n == 1) {
@@ -407,6 +458,19 @@ class TypeBuilder {
             FieldCodec<F>::Hash(static_cast<const T*>(o)->*member, h);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // An operation scene data may call (from a control's event).
+    template <class C, class R, class... P>
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(const char* name, R (C::*fn)(P...)) {
+        static_assert(sizeof...(P) <= 1, "an operation called from data takes at most one argument");
+        MethodInfo m;
+        m.name = name;
+        if constexpr (sizeof...(P) == 1) m.parameter = detail::CallArgKindOf<std::remove_cvref_t<P>...>();
+        m.invoke = [fn](void* o, [[maybe_unused]] const CallArgument& a) {
+            (static_cast<T*>(o)->*fn)(detail::CallArgAs<std::remove_cvref_t<P>>(a)...);
+        };
+        info_.methods.push_back(std::move(m));
         return *this;
     }
 

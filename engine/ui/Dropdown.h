@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -28,7 +28,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     Ref<Text> captionText;
     Ref<Text> itemText;
     std::vector<OptionData> options;
-    Event<int> onValueChanged;
+    BoundEvent<int> onValueChanged;
 
     int value() const { return value_; }
     // Clamped to the options; listeners hear of a change.
@@ -50,7 +50,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
             .Field("captionText", &Dropdown::captionText)
             .Field("itemText", &Dropdown::itemText)
             .Field("options", &Dropdown::options)
-            .Field("value", &Dropdown::value_);
+            .Field("value", &Dropdown::value_)
+            .Field("onValueChanged", &Dropdown::onValueChanged);
     }
 
   protected:

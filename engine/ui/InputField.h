@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -26,8 +26,8 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
     // (text so far, caret position in characters, typed character) -> the
     // character to insert, or 0 to drop it.
     std::function<char32_t(const std::string& text, int pos, char32_t ch)> onValidateInput;
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
+    BoundEvent<const std::string&> onValueChanged;
+    BoundEvent<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     // Cut to characterLimit; listeners hear of a change.
@@ -48,7 +48,9 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
             .Field("placeholder", &InputField::placeholder)
             .Field("characterLimit", &InputField::characterLimit)
             .Field("caretBlinkRate", &InputField::caretBlinkRate)
-            .Field("text", &InputField::text_);
+            .Field("text", &InputField::text_)
+            .Field("onValueChanged", &InputField::onValueChanged)
+            .Field("onEndEdit", &InputField::onEndEdit);
     }
 
   protected:

@@ -3,7 +3,7 @@
 // slider. The fill rect grows from the start edge to the value and the handle
 // sits at the value; both are placed by their anchors, inside their parents.
 // Dragging the handle keeps the point where it was grabbed under the pointer.
-#include "engine/core/Event.h"
+#include "engine/core/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ class Slider : public Selectable, public IDragHandler {
     Direction direction = Direction::LeftToRight;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    Event<float> onValueChanged;
+    BoundEvent<float> onValueChanged;
 
     float value() const { return value_; }
     // Clamped to the range (and rounded for whole numbers); listeners hear
@@ -49,7 +49,8 @@ class Slider : public Selectable, public IDragHandler {
             .Field("minValue", &Slider::minValue)
             .Field("maxValue", &Slider::maxValue)
             .Field("wholeNumbers", &Slider::wholeNumbers)
-            .Field("value", &Slider::value_);
+            .Field("value", &Slider::value_)
+            .Field("onValueChanged", &Slider::onValueChanged);
     }
 
   protected:

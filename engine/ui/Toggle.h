@@ -2,7 +2,7 @@
 // An on/off control: a click flips it, the graphic (a check mark) shows while
 // it is on, and onValueChanged hears every change. In a group, turning one on
 // turns the others off.
-#include "engine/core/Event.h"
+#include "engine/core/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -12,7 +12,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     THC_COMPONENT(Toggle, Selectable)
   public:
     Ref<Graphic> graphic;
-    Event<bool> onValueChanged;
+    BoundEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }
@@ -23,7 +23,10 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void OnPointerClick(const PointerEventData& e) override;
 
     static void Reflect(TypeBuilder<Toggle>& t) {
-        t.Field("isOn", &Toggle::isOn_).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group_);
+        t.Field("isOn", &Toggle::isOn_)
+            .Field("graphic", &Toggle::graphic)
+            .Field("group", &Toggle::group_)
+            .Field("onValueChanged", &Toggle::onValueChanged);
     }
 
   protected:

@@ -18,7 +18,10 @@ class InGameMenu : public Panel {
     void ShowSimplePanel(const std::string& scene_name);
     void MoveToScene(const std::string& button_name);
 
-    static void Reflect(engine::TypeBuilder<InGameMenu>&) {}
+    static void Reflect(engine::TypeBuilder<InGameMenu>& t) {
+        t.Method("ShowSimplePanel", &InGameMenu::ShowSimplePanel)
+            .Method("MoveToScene", &InGameMenu::MoveToScene);
+    }
 
   protected:
     void OnEnable() override;

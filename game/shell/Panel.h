@@ -39,7 +39,9 @@ class Panel : public engine::Component {
     static void Reflect(engine::TypeBuilder<Panel>& t) {
         t.Field("IsIgnoreEsc", &Panel::IsIgnoreEsc)
             .Field("ButtonHolder", &Panel::ButtonHolder)
-            .Field("Parent", &Panel::Parent);
+            .Field("Parent", &Panel::Parent)
+            .Method("Open", &Panel::Open)
+            .Method("Close", &Panel::Close);
     }
 
   protected:

@@ -27,7 +27,8 @@ class LanguagePanelControl : public engine::Component {
     static bool IsLanguageExist(const std::string& language);
 
     static void Reflect(engine::TypeBuilder<LanguagePanelControl>& t) {
-        t.Field("_languageGroup", &LanguagePanelControl::_languageGroup);
+        t.Field("_languageGroup", &LanguagePanelControl::_languageGroup)
+            .Method("ApplyLanguage", &LanguagePanelControl::ApplyLanguage);
     }
 
   protected:

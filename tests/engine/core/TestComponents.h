@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BoundEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
@@ -62,6 +63,41 @@ class Everything : public engine::Component {
             .Field("target", &Everything::target)
             .Field("journal", &Everything::journal)
             .Field("others", &Everything::others);
+    }
+};
+
+// Writes every operation called on it, with its argument, into `calls`.
+class CallLog : public engine::Component {
+    THC_COMPONENT(CallLog, engine::Component)
+  public:
+    std::vector<std::string> calls;
+    void Ping() { calls.push_back("Ping"); }
+    void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
+    void Scale(float f) { calls.push_back("Scale " + std::to_string(f)); }
+    void Flag(bool on) { calls.push_back(on ? "Flag on" : "Flag off"); }
+    void Say(const std::string& s) { calls.push_back("Say " + s); }
+    static void Reflect(engine::TypeBuilder<CallLog>& t) {
+        t.Method("Ping", &CallLog::Ping)
+            .Method("Count", &CallLog::Count)
+            .Method("Scale", &CallLog::Scale)
+            .Method("Flag", &CallLog::Flag)
+            .Method("Say", &CallLog::Say);
+    }
+};
+
+// A log that inherits its operations.
+class LoudCallLog : public CallLog {
+    THC_COMPONENT(LoudCallLog, CallLog)
+};
+
+// Events of two kinds whose listeners the data sets.
+class Signals : public engine::Component {
+    THC_COMPONENT(Signals, engine::Component)
+  public:
+    engine::BoundEvent<> fired;
+    engine::BoundEvent<float> moved;
+    static void Reflect(engine::TypeBuilder<Signals>& t) {
+        t.Field("fired", &Signals::fired).Field("moved", &Signals::moved);
     }
 };
 
