@@ -6,7 +6,9 @@
 //
 // Built in: "Transform" localPosition.x/y/z, localScale.x/y/z,
 // localEulerAngles.x/y/z (z is the 2D rotation) and "GameObject" active
-// (a value above 0.5 shows the object).
+// (a value above 0.5 shows the object); "SpriteRenderer" sprite, color.r/g/b/a,
+// flipX, flipY and "Image" sprite, color.r/g/b/a, fillAmount
+// (ComponentBindings.cpp).
 //
 // Other modules add their own with one line each, next to their component:
 //

@@ -4,6 +4,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -113,6 +115,61 @@ TEST_F(AnimationClipTest, LeavesWhatItDoesNotAnimate) {
     EXPECT_EQ(hero->transform().localPosition(), Vec3(5, 4, 5));
     EXPECT_EQ(arm->transform().localScale(), Vec3(7, 2, 9));
     clip->SampleAnimation(nullptr, 0.5f);  // nothing to animate: nothing happens
+}
+
+// Pictures of the world and of the interface: swapped sprites, faded and
+// tinted colour channels, stepped flips and a filling gauge.
+TEST(AnimationClipPictures, SamplesSpritesColoursFlipsAndFill) {
+    Engine engine;
+    GameObject* star = GameObject::Create("Star");
+    auto* renderer = star->AddComponent<SpriteRenderer>();
+    auto* gauge = GameObject::Create("Gauge", star, true)->AddComponent<Image>();
+    std::string error;
+    auto clip = ParseClip(R"({ "curves": [
+      { "path": "", "type": "SpriteRenderer", "property": "sprite",
+        "keys": [[0, "sprites/ui/star_gray"], [0.5, "sprites/ui/star_gold"]] },
+      { "path": "", "type": "SpriteRenderer", "property": "color.a", "keys": [[0, 0], [1, 1]] },
+      { "path": "", "type": "SpriteRenderer", "property": "color.g", "interpolation": "Constant",
+        "keys": [[0, 1], [0.5, 0.2]] },
+      { "path": "", "type": "SpriteRenderer", "property": "flipX", "keys": [[0, 0], [0.5, 1]] },
+      { "path": "", "type": "SpriteRenderer", "property": "flipY", "keys": [[0, 1], [0.75, 0]] },
+      { "path": "Gauge", "type": "Image", "property": "fillAmount", "keys": [[0, 0], [1, 1]] },
+      { "path": "Gauge", "type": "Image", "property": "color.b", "keys": [[0, 1], [1, 0]] },
+      { "path": "Gauge", "type": "Image", "property": "sprite",
+        "keys": [[0, "sprites/ui/heart"], [0.8, null]] } ] })",
+                          error);
+    ASSERT_TRUE(clip) << error;
+    auto gray = Assets::Load<Sprite>("sprites/ui/star_gray");
+    auto gold = Assets::Load<Sprite>("sprites/ui/star_gold");
+    auto heart = Assets::Load<Sprite>("sprites/ui/heart");
+    ASSERT_TRUE(gray && gold && heart);
+    struct Case {
+        float time;
+        std::shared_ptr<Sprite> sprite;
+        float alpha, green;
+        bool flipX, flipY;
+        float fill, blue;
+        std::shared_ptr<Sprite> gaugeSprite;
+    };
+    const Case cases[] = {
+        {0.f, gray, 0.f, 1.f, false, true, 0.f, 1.f, heart},
+        {0.25f, gray, 0.25f, 1.f, false, true, 0.25f, 0.75f, heart},
+        {0.5f, gold, 0.5f, 0.2f, true, true, 0.5f, 0.5f, heart},
+        {0.9f, gold, 0.9f, 0.2f, true, false, 0.9f, 0.1f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        clip->SampleAnimation(star, c.time);
+        EXPECT_EQ(renderer->sprite, c.sprite) << "the same picture as the one loaded by path";
+        EXPECT_NEAR(renderer->color.a, c.alpha, 1e-5);
+        EXPECT_FLOAT_EQ(renderer->color.g, c.green);
+        EXPECT_FLOAT_EQ(renderer->color.r, 1) << "channels without a curve stay";
+        EXPECT_EQ(renderer->flipX, c.flipX);
+        EXPECT_EQ(renderer->flipY, c.flipY);
+        EXPECT_NEAR(gauge->fillAmount, c.fill, 1e-5);
+        EXPECT_NEAR(gauge->color.b, c.blue, 1e-5);
+        EXPECT_EQ(gauge->sprite, c.gaugeSprite);
+    }
 }
 
 TEST(AnimationClipFile, LengthDefaultsToTheLastKeyOrEvent) {
