@@ -1,0 +1,66 @@
+#include "game/validation/Validator.h"
+
+#include <algorithm>
+
+#include "engine/core/App.h"
+#include "game/validation/AssetChecks.h"
+#include "game/validation/GraphChecks.h"
+#include "game/validation/LookChecks.h"
+#include "game/validation/PictureCodeChecks.h"
+#include "game/validation/QueueChecks.h"
+#include "game/validation/SeatChecks.h"
+#include "game/validation/TextKeyChecks.h"
+#include "game/validation/WorkerChecks.h"
+
+namespace game::validation {
+
+const std::vector<NamedCheck>& AllChecks() {
+    static const std::vector<NamedCheck> checks = {
+        {"queue orders", CheckQueueOrders, false},
+        {"tutorial positions", CheckTutorialPositions, false},
+        {"queue look sets", CheckQueueLookSets, false},
+        {"look sets", CheckLookSets, false},
+        {"regenerator looks", CheckRegeneratorLooks, false},
+        {"graph edges", CheckEdges, false},
+        {"waypoint components", CheckWaypointComponents, false},
+        {"counter pictures", CheckCounterPictures, false},
+        {"recipe pictures", CheckRecipePictures, false},
+        {"text keys", CheckTextKeys, false},
+        {"client template", CheckClientTemplate, true},
+        {"connectivity", CheckConnectivity, true},
+        {"seat layout", CheckSeatLayout, true},
+        {"seat neighbours", CheckSeatNeighbours, true},
+        {"client start distance", CheckClientStartDistance, true},
+        {"workers for jobs", CheckWorkersForJobs, true},
+        {"one worker per type", CheckOneWorkerPerType, true},
+        {"level task", CheckLevelTask, true},
+        {"level music", CheckLevelMusic, true},
+        {"next scene", CheckNextScene, true},
+    };
+    return checks;
+}
+
+Checked ValidateFile(const std::filesystem::path& file, Problems& problems) {
+    auto data = DataFile::Load(file, problems);
+    if (!data) return Checked::Nothing;
+    const bool level = data->IsLevel();
+    for (const NamedCheck& c : AllChecks())
+        if (level || !c.levelsOnly) c.check(*data, problems);
+    return level ? Checked::Level : Checked::Data;
+}
+
+std::vector<std::filesystem::path> ShippedDataFiles() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    for (const char* folder : {"scenes", "prefabs"}) {
+        const fs::path dir = engine::App::assetsPath() / folder;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace game::validation
