@@ -1,25 +1,121 @@
 // thc-sim: runs a scene headless with a fixed step and a seed, and prints one
-// JSON line when it ends.
+// JSON line when it ends (and a second one when a level completed). A bot can
+// play the level through the player's clicks, and --balance plays a list of
+// levels with every bot over several seeds and prints the balance table.
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Recorder.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/ui/EventSystem.h"
+#include "game/bot/BalanceTable.h"
+#include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"
+#include "game/level/visits/ClientPlace.h"
 #include "game/progress/ProfileCommandLine.h"
 #include "game/shell/BuildOverrides.h"
+#include "game/shell/GameController.h"
 #include "game/shell/GameInitializer.h"
 
+namespace {
+
+// Game seconds a played level may take at most: its clock, closing time and
+// the shop, with room to spare.
+constexpr double kLevelSecondsCap = 1200;
+
+const char* kUsage =
+    "usage: thc-sim (--scene NAME | --level N) [--seconds T | --frames N] [--seed S] [--data-dir D]\n"
+    "               [--bot expert|novice|idle] [--record FILE | --replay FILE] [--step DT]\n"
+    "               [--player NAME] [--difficulty normal|easy|hard] [--lang CODE]\n"
+    "               [--print-profile] [--text KEY [--param P]]\n"
+    "       thc-sim --balance --levels 1-10,61 [--seeds 5] [--data-dir D]\n";
+
+// Guests served and lost over the level's client places.
+std::pair<int, int> ServedAndLost() {
+    int served = 0, lost = 0;
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    if (!scene) return {0, 0};
+    std::vector<game::ClientPlace*> places;
+    for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(places, true);
+    for (const game::ClientPlace* p : places) {
+        served += p->ServedCount;
+        lost += p->LostCount;
+    }
+    return {served, lost};
+}
+
+// One balance run in a process of its own, with a fresh profile in a data
+// folder of its own, so that runs never see each other's upgrade money.
+std::optional<int> RunChild(const std::filesystem::path& root, int level, game::BotKind kind, uint64_t seed) {
+    const std::string name = game::BotKindName(kind);
+    const std::filesystem::path data =
+        root / ("level" + std::to_string(level) + "_" + name + "_" + std::to_string(seed));
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    std::filesystem::create_directories(data, ec);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string command = "'" + self + "' --level " + std::to_string(level) + " --bot " + name +
+                                " --seed " + std::to_string(seed) + " --data-dir '" + data.string() +
+                                "' 2>/dev/null";
+    std::optional<int> stars;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::string out;
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        ::pclose(pipe);
+        for (size_t start = 0; start < out.size();) {
+            size_t end = out.find('\n', start);
+            if (end == std::string::npos) end = out.size();
+            auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+            if (line.is_object() && line.value("level_complete", false)) stars = line.value("star_count", 0);
+            start = end + 1;
+        }
+    }
+    std::filesystem::remove_all(data, ec);
+    return stars;
+}
+
+int Balance(const engine::CommandLine& cl) {
+    std::string error;
+    std::vector<int> levels = game::ParseLevelList(cl.Get("levels"), error);
+    if (levels.empty()) {
+        std::cerr << "thc-sim: --levels: " << error << "\n";
+        return 2;
+    }
+    const int seeds = static_cast<int>(cl.GetNumber("seeds").value_or(5));
+    if (seeds < 1) {
+        std::cerr << "thc-sim: --seeds must be at least 1\n";
+        return 2;
+    }
+    std::error_code ec;
+    const std::filesystem::path base = cl.Has("data-dir") ? std::filesystem::path(cl.Get("data-dir"))
+                                                          : std::filesystem::temp_directory_path();
+    const std::filesystem::path root = base / ("thc_balance_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root, ec);
+    game::BalanceTable table(seeds);
+    table.Play(levels, [&root](int level, game::BotKind kind, uint64_t seed) {
+        return RunChild(root, level, kind, seed);
+    });
+    std::filesystem::remove_all(root, ec);
+    return table.Print(std::cout) ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::set<std::string> values = {"scene",    "seconds", "frames", "seed",
-                                    "data-dir", "record",  "replay", "step"};
+    std::set<std::string> values = {"scene",    "level",  "bot",    "seconds", "frames", "seed",
+                                    "data-dir", "record", "replay", "step",    "levels", "seeds"};
     values.insert(game::ProfileCommandLine::ValueOptions().begin(),
                   game::ProfileCommandLine::ValueOptions().end());
-    std::set<std::string> switches = {"help"};
+    std::set<std::string> switches = {"help", "balance"};
     switches.insert(game::ProfileCommandLine::Switches().begin(), game::ProfileCommandLine::Switches().end());
     values.insert(game::BuildOverrides::ValueOptions().begin(), game::BuildOverrides::ValueOptions().end());
     switches.insert(game::BuildOverrides::Switches().begin(), game::BuildOverrides::Switches().end());
@@ -30,15 +126,30 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool profileOptions = game::ProfileCommandLine::Present(cl);
-    if (!cl.ok() || cl.Has("help") || (!cl.Has("scene") && !cl.Has("replay") && !profileOptions)) {
+    const bool runs = cl.Has("scene") || cl.Has("level") || cl.Has("replay");
+    if (!cl.ok() || cl.Has("help") || (!runs && !profileOptions && !cl.Has("balance"))) {
         if (!cl.ok()) std::cerr << "thc-sim: " << cl.error() << "\n";
-        std::cerr << "usage: thc-sim --scene NAME [--seconds T | --frames N] [--seed S] [--data-dir D]\n"
-                     "               [--record FILE | --replay FILE] [--step DT]\n"
-                     "               [--player NAME] [--difficulty normal|easy|hard] [--lang CODE]\n"
-                     "               [--print-profile] [--text KEY [--param P]]\n"
-                  << "               " << game::BuildOverrides::Usage() << "\n";
+        std::cerr << kUsage << "               " << game::BuildOverrides::Usage() << "\n";
         return cl.Has("help") ? 0 : 2;
     }
+    if (cl.Has("balance")) return Balance(cl);
+
+    std::optional<game::BotKind> botKind;
+    if (cl.Has("bot") && !(botKind = game::ParseBotKind(cl.Get("bot")))) {
+        std::cerr << "thc-sim: unknown bot '" << cl.Get("bot") << "' (expert, novice or idle)\n";
+        return 2;
+    }
+    std::string scene = cl.Get("scene");
+    if (cl.Has("level")) {
+        auto n = cl.GetNumber("level");
+        if (!n || *n < 1) {
+            std::cerr << "thc-sim: --level needs a level number\n";
+            return 2;
+        }
+        game::GameController::CurrentLevelNumber = static_cast<int>(*n);
+        scene = "level_" + std::to_string(game::GameController::CurrentLevelNumber);
+    }
+
     engine::EngineOptions eo;
     eo.dataDir = cl.Get("data-dir");
     engine::RunOptions ro;
@@ -49,7 +160,10 @@ int main(int argc, char** argv) {
     if (auto st = cl.GetNumber("step")) ro.step = *st;
     ro.recordFile = cl.Get("record");
     ro.replayFile = cl.Get("replay");
-    if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty()) ro.maxSeconds = 10;
+    // A played level runs to its result.
+    const bool toTheEnd = botKind || cl.Has("level");
+    if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty())
+        ro.maxSeconds = toTheEnd ? kLevelSecondsCap : 10;
 
     engine::Engine engine(eo);
     // Recorded and injected clicks reach the interface and the world as a player's would.
@@ -57,9 +171,8 @@ int main(int argc, char** argv) {
     game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
     if (profileOptions) {
         if (auto code = game::ProfileCommandLine::Run(cl, std::cout, std::cerr)) return *code;
-        if (!cl.Has("scene") && !cl.Has("replay")) return 0;
+        if (!runs) return 0;
     }
-    std::string scene = cl.Get("scene");
     if (scene.empty() && !ro.replayFile.empty()) {
         std::string error;
         auto r = engine::InputReplayer::Open(ro.replayFile, error);
@@ -68,6 +181,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         scene = r->header().scene;
+    }
+    std::unique_ptr<game::BotPlayer> bot;
+    if (botKind) {
+        // The bot's generator is its own; the seed only makes its runs repeatable.
+        bot = std::make_unique<game::BotPlayer>(*botKind, ro.seed);
+        ro.beforeFrame = [&bot] { bot->BeforeFrame(); };
     }
     ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
     engine::RunResult res = engine::RunHeadless(engine, scene, ro);
@@ -86,9 +205,16 @@ int main(int argc, char** argv) {
     }
     std::cout << line.dump() << std::endl;
     if (const auto& level = game::LevelController::LastOutcome) {
+        // Nothing of the wall clock here: the same seed gives the same line.
         nlohmann::ordered_json complete = level->ToJson();
-        complete["wall_ms"] = line["wall_ms"];
+        const auto [served, lost] = ServedAndLost();
+        complete["bot"] = botKind ? game::BotKindName(*botKind) : "none";
+        complete["served"] = served;
+        complete["lost"] = lost;
         std::cout << complete.dump() << std::endl;
+    } else if (toTheEnd) {
+        std::cerr << "thc-sim: the level did not reach its result in " << res.simSeconds << " s\n";
+        return 1;
     }
     if (!res.ok) std::cerr << "thc-sim: " << res.error << "\n";
     return res.ok ? 0 : 1;

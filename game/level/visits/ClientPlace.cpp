@@ -104,11 +104,15 @@ void ClientPlace::SetOrder(const Script& clientPlaceStates) {
 
 engine::Routine ClientPlace::LiveCycle(Script clientPlaceStates) {
     SetClickable(true);
+    _visitLost = false;
     for (auto& state : clientPlaceStates) state->Prepare(*this);
     for (auto& state : clientPlaceStates) {
         CurrentState = state;
         co_await state->Execute(*this);
     }
+    // A missed photo gives the patience back, so only a visit that ends
+    // spoiled after a wait ran out is a lost one.
+    if (CurrentState && CurrentState->IsFree()) ++(_visitLost && AngryTime() <= 0 ? LostCount : ServedCount);
 }
 
 void ClientPlace::AssignWorker(Worker* worker) {
@@ -167,7 +171,10 @@ engine::Routine ClientPlace::AwaiteCycle(std::optional<Order> res) {
     if (NeedRes && OrderPanel) OrderPanel->ShowOrder(NeedRes);
     for (;;) {
         if (NeedRes && NeedRes->empty()) break;
-        if (AngryTime() <= 0) break;
+        if (AngryTime() <= 0) {
+            _visitLost = true;
+            break;
+        }
         AngryTime(AngryTime() - engine::Time::deltaTime() * timeScaleMultiplyer);
         co_await engine::NextFrame();
     }

@@ -87,6 +87,10 @@ class ClientPlace : public engine::Component,
     float timeScaleMultiplyer = 1;
     int bonusTips = 0;
     int _workerArrivedCount = 0;
+    // Visits that ended here: served to the end, or lost when the clients ran
+    // out of patience and left.
+    int ServedCount = 0;
+    int LostCount = 0;
     Point* PlacePos = nullptr;
     float TimeDelay = 1;
     std::string ArrivedAnimation = "Sit";
@@ -151,6 +155,8 @@ class ClientPlace : public engine::Component,
     engine::Routine LiveCycle(Script clientPlaceStates);
     void SetUpSeats();
     void SetClickable(bool on);
+    // A wait of this visit ran out of patience.
+    bool _visitLost = false;
 };
 
 }  // namespace game

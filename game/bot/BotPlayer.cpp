@@ -1,0 +1,258 @@
+#include "game/bot/BotPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/bot/ScreenTaps.h"
+#include "game/level/LevelController.h"
+#include "game/objects/Inventory.h"
+#include "game/objects/ObjectsTestPlayer.h"
+#include "game/objects/Output.h"
+#include "game/objects/ProcessTimer.h"
+#include "game/objects/UseCounter.h"
+#include "game/objects/WorkerController.h"
+
+namespace game {
+
+namespace {
+
+// A worker may have a queue of jobs in front of a tap; after this long the
+// bot no longer counts on it.
+constexpr double kWorkerPatience = 30;
+// Below this much patience a guest gets what is on the tray, even part of the order.
+constexpr float kHurry = 25;
+// How often a novice forgets a guest, and how often a novice's tap on an
+// object goes to a wrong one.
+constexpr float kNoviceForgets = 0.1f;
+constexpr float kNoviceSlips = 0.08f;
+// How often the bot looks again when there was nothing to do.
+constexpr double kLookAgain = 0.1;
+
+bool Holds(const std::optional<Order>& need, const Resource& r) {
+    return r && need && std::find(need->begin(), need->end(), r) != need->end();
+}
+
+bool TakeOne(std::vector<Resource>& from, const Resource& r) {
+    auto it = std::find(from.begin(), from.end(), r);
+    if (it == from.end()) return false;
+    from.erase(it);
+    return true;
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(BotKind kind, uint64_t seed) : kind_(kind), rng_(seed, 0x2545f4914f6cdd1dULL) {}
+
+void BotPlayer::BeforeFrame() {
+    now_ = engine::Time::time();
+    LevelController* level = LevelController::Instance;
+    if (!level) return;
+    if (level != level_.get()) Rescan(*level);
+    if (!scenePlayersOff_) TurnOffScenePlayers();
+    if (kind_ == BotKind::Idle) return;
+    Watch(now_);
+    if (now_ < nextTapAt_) return;
+    if (Act(now_))
+        nextTapAt_ = now_ + TapGap();
+    else
+        nextTapAt_ = now_ + kLookAgain;
+}
+
+void BotPlayer::Rescan(LevelController& level) {
+    level_ = &level;
+    places_.clear();
+    pending_.clear();
+    scenePlayersOff_ = false;
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    if (!scene) return;
+    kitchen_.Scan(*scene);
+    std::vector<ClientPlace*> found;
+    for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(found, true);
+    for (ClientPlace* p : found) places_.push_back({p});
+}
+
+void BotPlayer::TurnOffScenePlayers() {
+    // A test level may carry its own auto-player; its key switches it off,
+    // as a player at the keyboard would.
+    scenePlayersOff_ = true;
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    if (!scene) return;
+    std::vector<ObjectsTestPlayer*> players;
+    for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(players);
+    if (std::any_of(players.begin(), players.end(), [](ObjectsTestPlayer* p) { return p->AutoPlay; })) {
+        engine::Input::InjectKeyDown(engine::Key::P);
+        engine::Input::InjectKeyUp(engine::Key::P);
+    }
+}
+
+double BotPlayer::TapGap() const {
+    return kind_ == BotKind::Expert ? 0.25 : 0.6;
+}
+
+void BotPlayer::Watch(double now) {
+    for (PlaceWatch& w : places_) {
+        const ClientPlace::State* state = w.place ? w.place->CurrentState.get() : nullptr;
+        if (state == w.state) continue;
+        w.state = state;
+        w.tappedAt = -1;
+        w.forgotten = false;
+        w.noticeAt = now;
+        if (kind_ == BotKind::Novice) {
+            w.noticeAt = now + rng_.Range(1.f, 3.f);
+            w.forgotten = rng_.Value() < kNoviceForgets;
+        }
+    }
+}
+
+bool BotPlayer::Waiting(const PlaceWatch& w) const {
+    return w.place && w.place->gameObject()->activeInHierarchy() && w.place->NeedRes &&
+           !w.place->NeedRes->empty() && now_ >= w.noticeAt;
+}
+
+bool BotPlayer::Busy(const engine::GameObject* obj) const {
+    auto it = pending_.find(obj);
+    if (it == pending_.end() || now_ >= it->second.until) return false;
+    const Pending& p = it->second;
+    // A worker's job ends when the object changes.
+    if (auto* counter = obj->GetComponent<UseCounter>(); counter && counter->UseCount() != p.uses)
+        return false;
+    if (auto* timer = obj->GetComponent<ProcessTimer>();
+        timer && (static_cast<int>(timer->State) != p.timerState || timer->IsPause != p.paused))
+        return false;
+    return true;
+}
+
+bool BotPlayer::TapPlace(PlaceWatch& w, double now) {
+    if (!ScreenTaps::TapWorld(*w.place->gameObject())) return false;
+    ++taps_;
+    w.tappedAt = now;
+    w.arrivalsAtTap = w.place->_workerArrivedCount;
+    return true;
+}
+
+bool BotPlayer::TapObject(engine::GameObject* obj, double now) {
+    if (!obj || !ScreenTaps::TapWorld(*obj)) return false;
+    ++taps_;
+    Pending p;
+    if (auto* counter = obj->GetComponent<UseCounter>()) p.uses = counter->UseCount();
+    if (auto* timer = obj->GetComponent<ProcessTimer>()) {
+        // The tap pauses the ready dish's burn count.
+        p.timerState = static_cast<int>(timer->State);
+        p.paused = !timer->IsPause;
+    }
+    auto* controller = obj->GetComponent<WorkerController>();
+    if (controller && controller->workerType != WorkerType::CLICK)
+        p.until = now + kWorkerPatience;
+    else
+        p.until = now + std::max(0.3, (controller ? controller->PreWorkTime : 0) + 0.15);
+    pending_[obj] = p;
+    for (const Station& s : kitchen_.stations())
+        if (s.object.get() == obj)
+            for (engine::GameObject* fed : kitchen_.Fed(s)) {
+                Pending flight;
+                flight.until = p.until + Output::kFlightTime + 0.15;
+                if (auto* counter = fed->GetComponent<UseCounter>()) flight.uses = counter->UseCount();
+                if (auto* timer = fed->GetComponent<ProcessTimer>()) {
+                    flight.timerState = static_cast<int>(timer->State);
+                    flight.paused = timer->IsPause;
+                }
+                pending_[fed] = flight;
+            }
+    return true;
+}
+
+bool BotPlayer::ThrowAwayJunk(const std::vector<Resource>& unwanted) {
+    Inventory* tray = Inventory::Instance;
+    if (!tray || !Inventory::IsRemovable || unwanted.empty()) return false;
+    for (const auto& slot : tray->inventoryObjects)
+        if (slot.count > 0 && slot.base_image &&
+            std::find(unwanted.begin(), unwanted.end(), slot.Shown()) != unwanted.end())
+            if (ScreenTaps::TapInterface(*slot.base_image)) {
+                ++taps_;
+                return true;
+            }
+    return false;
+}
+
+bool BotPlayer::Act(double now) {
+    Inventory* tray = Inventory::Instance;
+    if (!tray || !Inventory::IsRemovable || !level_) return false;
+    std::vector<Resource> onTray;
+    for (const auto& slot : tray->inventoryObjects)
+        if (slot.count > 0) onTray.push_back(slot.Shown());
+    const bool trayFull = onTray.size() >= tray->inventoryObjects.size();
+
+    auto pendingTap = [&](const PlaceWatch& w) {
+        return w.tappedAt >= 0 && now - w.tappedAt < kWorkerPatience &&
+               w.place->_workerArrivedCount == w.arrivalsAtTap;
+    };
+    // The worker on the way to a place takes what it waits for from the tray.
+    for (const PlaceWatch& w : places_)
+        if (Waiting(w) && pendingTap(w))
+            for (const Resource& r : *w.place->NeedRes) TakeOne(onTray, r);
+
+    // Payments and photos first: the payment chain bonus rewards collecting quickly.
+    for (PlaceWatch& w : places_)
+        if (Waiting(w) && !pendingTap(w) &&
+            (Holds(w.place->NeedRes, level_->PayoffSprite) || Holds(w.place->NeedRes, level_->PhotoSprite)))
+            return TapPlace(w, now);
+
+    // Orders, the least patient guest first: deliver what the tray holds for
+    // them, whole orders when there is time for it.
+    std::vector<PlaceWatch*> orders;
+    for (PlaceWatch& w : places_)
+        if (Waiting(w) && !w.forgotten && !pendingTap(w) && !Holds(w.place->NeedRes, level_->PayoffSprite) &&
+            !Holds(w.place->NeedRes, level_->PhotoSprite))
+            orders.push_back(&w);
+    std::stable_sort(orders.begin(), orders.end(), [](const PlaceWatch* a, const PlaceWatch* b) {
+        return a->place->AngryTime() < b->place->AngryTime();
+    });
+    std::vector<Resource> missing;
+    for (PlaceWatch* w : orders) {
+        size_t held = 0;
+        for (const Resource& r : *w->place->NeedRes)
+            if (TakeOne(onTray, r))
+                ++held;
+            else
+                missing.push_back(r);
+        if (held > 0 && (held == w->place->NeedRes->size() || w->place->AngryTime() < kHurry))
+            return TapPlace(*w, now);
+    }
+
+    // Make what is missing, most urgent first; several dishes cook at once.
+    const auto busy = [this](const engine::GameObject* obj) { return Busy(obj); };
+    engine::GameObject* clear = nullptr;
+    for (const Resource& item : missing) {
+        KitchenStep step = kitchen_.Next(item, busy);
+        if (step.kind == KitchenStep::Kind::Clear && !clear) clear = step.object;
+        if (step.kind != KitchenStep::Kind::Click) continue;
+        if (kind_ == BotKind::Novice && rng_.Value() < kNoviceSlips) {
+            std::vector<const Station*> ready;
+            for (const Station* s : kitchen_.TraySources())
+                if (kitchen_.Ready(*s) && !Busy(s->object.get())) ready.push_back(s);
+            if (!ready.empty())
+                return TapObject(ready[rng_.Below(static_cast<uint32_t>(ready.size()))]->object.get(), now);
+        }
+        return TapObject(step.object, now);
+    }
+    // Chores that give hearts: flowers to water, passers-by to serve.
+    for (const Station& s : kitchen_.stations())
+        if (s.givesHearts && kitchen_.Ready(s) && !Busy(s.object.get()))
+            return TapObject(s.object.get(), now);
+    if (clear) return TapObject(clear, now);
+    // A full tray of things nobody waits for blocks everything else.
+    if (trayFull) {
+        std::vector<Resource> unwanted;
+        for (const Resource& r : onTray)
+            if (std::find(missing.begin(), missing.end(), r) == missing.end()) unwanted.push_back(r);
+        for (const auto& [pair, result] : tray->Crafts)
+            if (std::find(missing.begin(), missing.end(), result) != missing.end())
+                std::erase(unwanted, pair.Current);
+        return ThrowAwayJunk(unwanted);
+    }
+    return false;
+}
+
+}  // namespace game
