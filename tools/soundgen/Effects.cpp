@@ -62,6 +62,61 @@ std::vector<Effect> GameEffects() {
                                                    {Marimba(NoteHz(84), 0.6), {0.45, 0.6f}},
                                                    {Bell(NoteHz(84), 1.6), {0.45, 0.4f}},
                                                    {Bell(NoteHz(88), 1.5), {0.6, 0.3f}}})});
+
+    // The café's working objects (first setting): soft, short and never shrill.
+    // The coffee machine: a gentle steam hiss while it brews, a two-note chime when
+    // the cup is ready, and a little pour when it is taken.
+    e.push_back({"setting0/coffee_hiss", One(1.6, {{Hiss(1.6, 0.5, 11), {0, 0.5f}},
+                                                   {NoiseBurst(1.2, 2.0, 0.08f, 12), {0.2, 0.25f}}})});
+    e.push_back({"setting0/coffee_ready",
+                 One(0.9, {{Bell(NoteHz(84), 0.8), {0, 0.5f}}, {Bell(NoteHz(91), 0.7), {0.12, 0.45f}}})});
+    e.push_back({"setting0/coffee_pour", One(0.6, {{NoiseBurst(0.55, 5.0, 0.12f, 13), {0, 0.6f}},
+                                                   {Sweep(520, 780, 0.5, 5), {0.02, 0.15f}}})});
+    // The oven: a soft door thump and sizzle as the pie goes in, the kitchen-timer ding
+    // when it is baked, and a puff of smoke when it burns.
+    e.push_back({"setting0/oven_sizzle", One(1.0, {{Kick(0.2), {0, 0.35f}},
+                                                   {Hiss(0.9, 0.15, 21), {0.05, 0.35f}},
+                                                   {NoiseBurst(0.8, 3.0, 0.3f, 22), {0.08, 0.2f}}})});
+    e.push_back({"setting0/oven_ding",
+                 One(1.4, {{Bell(NoteHz(93), 1.3), {0, 0.6f}}, {Bell(NoteHz(93), 1.0), {0.35, 0.35f}}})});
+    e.push_back({"setting0/oven_burn", One(1.0, {{NoiseBurst(0.9, 4.0, 0.15f, 23), {0, 0.6f}},
+                                                 {Sweep(260, 110, 0.5, 6), {0, 0.25f}},
+                                                 {Kick(0.25), {0.45, 0.3f}}})});
+    // Ingredient boxes: a dough pat, and a light rustle for bread, cheese and ham.
+    e.push_back({"setting0/dough_pat",
+                 One(0.3, {{Kick(0.2), {0, 0.5f}}, {NoiseBurst(0.15, 25, 0.2f, 31), {0, 0.3f}}})});
+    e.push_back(
+        {"setting0/box_rustle", One(0.35, {{Brush(0.3, 32), {0, 0.6f}}, {Brush(0.2, 33), {0.08, 0.4f}}})});
+    // The plate: a china clink as the toast is lifted.
+    e.push_back({"setting0/plate_clink", One(0.5, {{Bell(NoteHz(100), 0.45), {0, 0.35f}},
+                                                   {Bell(NoteHz(103), 0.35), {0.05, 0.25f}}})});
+    // Milk poured into the coffee.
+    e.push_back({"setting0/milk_pour", One(0.5, {{NoiseBurst(0.45, 6.0, 0.09f, 41), {0, 0.6f}},
+                                                 {Sweep(380, 620, 0.45, 5), {0, 0.12f}}})});
+    // The juice press: a squeeze and a trickle.
+    e.push_back({"setting0/juice_press", One(1.0, {{Sweep(300, 180, 0.3, 6), {0, 0.3f}},
+                                                   {NoiseBurst(0.3, 10, 0.35f, 51), {0, 0.35f}},
+                                                   {NoiseBurst(0.6, 4.0, 0.1f, 52), {0.3, 0.4f}}})});
+    // The ice-cream scoop: a soft scrape and a plop.
+    e.push_back({"setting0/icecream_scoop",
+                 One(0.4, {{Brush(0.25, 61), {0, 0.5f}}, {Sweep(700, 300, 0.12, 20), {0.2, 0.4f}}})});
+    // A slice of cake lifted from the display.
+    e.push_back({"setting0/cake_slice",
+                 One(0.45, {{Brush(0.2, 71), {0, 0.4f}}, {Bell(NoteHz(96), 0.3), {0.15, 0.25f}}})});
+    // Watering the flowers: a sprinkle, then a happy twinkle.
+    e.push_back({"setting0/flower_water", One(0.9, {{NoiseBurst(0.6, 5.0, 0.5f, 81), {0, 0.35f}},
+                                                    {Marimba(NoteHz(84), 0.2), {0.35, 0.35f}},
+                                                    {Marimba(NoteHz(88), 0.3), {0.45, 0.35f}}})});
+    // The pigeon: a round little coo-coo and a flutter of wings as it flies off.
+    e.push_back({"setting0/pigeon_coo", One(1.1, {{Sweep(330, 420, 0.18, 5), {0, 0.5f}},
+                                                  {Sweep(420, 300, 0.35, 5), {0.18, 0.5f}},
+                                                  {Brush(0.1, 91), {0.6, 0.3f}},
+                                                  {Brush(0.1, 92), {0.7, 0.3f}},
+                                                  {Brush(0.1, 93), {0.8, 0.25f}}})});
+    // A passer-by takes a newspaper: paper rustle and a friendly tick.
+    e.push_back({"setting0/newspaper_rustle", One(0.6, {{Brush(0.4, 101), {0, 0.5f}},
+                                                        {Brush(0.3, 102), {0.15, 0.4f}},
+                                                        {Marimba(NoteHz(79), 0.2), {0.3, 0.3f}}})});
     return e;
 }
 

@@ -205,6 +205,23 @@ std::vector<float> NoiseBurst(double len, double decay, float lowpass, uint32_t 
     return out;
 }
 
+std::vector<float> Hiss(double len, double attack, uint32_t seed) {
+    auto out = Make(len);
+    Noise n(seed);
+    float low = 0, prev = 0, hp = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        float x = n.Next();
+        hp = 0.85f * (hp + x - prev);  // high-passed, then softened a little
+        prev = x;
+        low += 0.5f * (hp - low);
+        double swell = std::min(1.0, t / attack);
+        double fade = std::min(1.0, (len - t) / (len / 3));
+        out[i] = static_cast<float>(low * swell * swell * fade);
+    }
+    return out;
+}
+
 bool WriteWav(const std::string& path, const Buffer& b, bool stereo) {
     std::ofstream f(path, std::ios::binary);
     if (!f) return false;

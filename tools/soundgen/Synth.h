@@ -54,6 +54,8 @@ std::vector<float> Sine(double hz, double len, double decay);
 std::vector<float> Sweep(double fromHz, double toHz, double len, double decay);
 std::vector<float> Bell(double hz, double len);
 std::vector<float> NoiseBurst(double len, double decay, float lowpass, uint32_t seed);
+// Airy noise that swells in over `attack` seconds and fades out over the last third: steam.
+std::vector<float> Hiss(double len, double attack, uint32_t seed);
 
 bool WriteWav(const std::string& path, const Buffer& b, bool stereo);
 
