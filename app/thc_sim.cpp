@@ -18,8 +18,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/bot/BalanceTable.h"
 #include "game/bot/BotPlayer.h"
+#include "game/bot/GuestTally.h"
 #include "game/level/LevelController.h"
-#include "game/level/visits/ClientPlace.h"
 #include "game/progress/ProfileCommandLine.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
@@ -37,20 +37,6 @@ const char* kUsage =
     "               [--player NAME] [--difficulty normal|easy|hard] [--lang CODE]\n"
     "               [--print-profile] [--text KEY [--param P]]\n"
     "       thc-sim --balance --levels 1-10,61 [--seeds 5] [--data-dir D]\n";
-
-// Guests served and lost over the level's client places.
-std::pair<int, int> ServedAndLost() {
-    int served = 0, lost = 0;
-    engine::Scene* scene = engine::SceneManager::ActiveScene();
-    if (!scene) return {0, 0};
-    std::vector<game::ClientPlace*> places;
-    for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(places, true);
-    for (const game::ClientPlace* p : places) {
-        served += p->ServedCount;
-        lost += p->LostCount;
-    }
-    return {served, lost};
-}
 
 // One balance run in a process of its own, with a fresh profile in a data
 // folder of its own, so that runs never see each other's upgrade money.
@@ -207,10 +193,12 @@ int main(int argc, char** argv) {
     if (const auto& level = game::LevelController::LastOutcome) {
         // Nothing of the wall clock here: the same seed gives the same line.
         nlohmann::ordered_json complete = level->ToJson();
-        const auto [served, lost] = ServedAndLost();
+        game::GuestTally guests;
+        if (engine::Scene* played = engine::SceneManager::ActiveScene())
+            guests = game::GuestTally::Of(*played);
         complete["bot"] = botKind ? game::BotKindName(*botKind) : "none";
-        complete["served"] = served;
-        complete["lost"] = lost;
+        complete["served"] = guests.served;
+        complete["lost"] = guests.lost;
         std::cout << complete.dump() << std::endl;
     } else if (toTheEnd) {
         std::cerr << "thc-sim: the level did not reach its result in " << res.simSeconds << " s\n";

@@ -1,0 +1,91 @@
+// The bot plays the test levels headless through injected clicks: the idle
+// player never clicks once the level runs, the expert serves the guests and
+// earns more than the idle player, and a seed gives the same result every time.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "game/bot/BotPlayer.h"
+#include "game/bot/GuestTally.h"
+#include "game/level/LevelController.h"
+#include "game/objects/Inventory.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+struct Played {
+    game::LevelOutcome outcome;
+    game::GuestTally guests;
+    // Pointer presses that reached the game after the guests started coming.
+    int pressesInLevel = 0;
+};
+
+Played Play(const std::string& scene, game::BotKind kind, uint64_t seed) {
+    thc_test::ScratchDir data("bot_" + scene);
+    engine::EngineOptions eo;
+    eo.seed = seed;
+    eo.dataDir = data.path();
+    engine::Engine engine(eo);
+    engine::Screen::headless().SetSize(1280, 720);
+    engine.AddModule(std::make_shared<engine::EventSystem>());
+    game::LevelController::LastOutcome.reset();
+    game::BotPlayer bot(kind, seed);
+    Played played;
+    engine::RunOptions ro;
+    ro.seed = seed;
+    ro.maxSeconds = 1200;
+    ro.beforeFrame = [&] {
+        // What was applied in the frame just run.
+        if (game::Inventory::IsRemovable)
+            for (const engine::InputEvent& e : engine::Input::appliedThisFrame())
+                played.pressesInLevel += e.type == engine::InputEvent::Type::PointerDown ? 1 : 0;
+        bot.BeforeFrame();
+    };
+    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
+    engine::RunResult res = engine::RunHeadless(engine, scene, ro);
+    EXPECT_TRUE(res.ok) << res.error;
+    EXPECT_TRUE(game::LevelController::LastOutcome) << scene << " did not reach its result";
+    if (game::LevelController::LastOutcome) played.outcome = *game::LevelController::LastOutcome;
+    if (engine::Scene* s = engine::SceneManager::ActiveScene()) played.guests = game::GuestTally::Of(*s);
+    return played;
+}
+
+TEST(BotPlayerTest, IdlePlayerNeverClicksInTheLevelAndServesNobody) {
+    Played idle = Play("visit_test", game::BotKind::Idle, 1);
+    EXPECT_EQ(idle.pressesInLevel, 0);
+    EXPECT_EQ(idle.outcome.money, 0);
+    EXPECT_EQ(idle.guests.served, 0);
+    EXPECT_GT(idle.guests.lost, 0);
+}
+
+TEST(BotPlayerTest, ExpertServesTheGuestsOfTheTestLevelsAndBeatsIdle) {
+    for (const char* scene : {"objects_test", "visit_test"}) {
+        SCOPED_TRACE(scene);
+        Played expert = Play(scene, game::BotKind::Expert, 2);
+        Played idle = Play(scene, game::BotKind::Idle, 2);
+        EXPECT_GT(expert.pressesInLevel, 0);
+        EXPECT_GT(expert.guests.served, 0);
+        // The test levels give an attentive player time for every guest.
+        EXPECT_EQ(expert.guests.lost, 0);
+        EXPECT_GT(expert.outcome.money, idle.outcome.money);
+        EXPECT_GE(expert.outcome.stars[0], idle.outcome.stars[0]);
+    }
+}
+
+TEST(BotPlayerTest, SameSeedGivesTheSameResult) {
+    // The novice draws its delays and slips from its own generator.
+    Played first = Play("visit_test", game::BotKind::Novice, 7);
+    Played second = Play("visit_test", game::BotKind::Novice, 7);
+    EXPECT_EQ(first.outcome.ToJson().dump(), second.outcome.ToJson().dump());
+    EXPECT_EQ(first.guests.served, second.guests.served);
+    EXPECT_EQ(first.guests.lost, second.guests.lost);
+    EXPECT_EQ(first.pressesInLevel, second.pressesInLevel);
+}
+
+}  // namespace
