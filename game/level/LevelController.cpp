@@ -16,6 +16,7 @@
 #include "game/objects/Inventory.h"
 #include "game/objects/WorkerController.h"
 #include "game/progress/CLevelResult.h"
+#include "game/progress/IUpgradable.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
@@ -78,7 +79,7 @@ engine::Routine LevelController::StartLevel() {
         TimeArrow = ComponentHolder->Find("TopPanel/TimeBG/Arrow");
     }
     if (LevelText) LevelText->text = TextReplaceController::GetLevelName(GameController::CurrentLevelNumber);
-    // Every bought upgrade is applied here to the level's upgradable parts.
+    StartUpgrade();
     AddAllObjects();
     mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
     co_await engine::Seconds(0.01);
@@ -190,6 +191,14 @@ void LevelController::ActivateAllObjects() {
         if (obj) MoveDepth(*obj->gameObject(), kHiddenDepth);
 }
 
+void LevelController::StartUpgrade() {
+    std::vector<IUpgradable*> upgradables;
+    for (engine::Scene* scene : engine::Engine::Get().scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            root->GetComponentsInChildren(upgradables);
+    for (IUpgradable* upgradable : upgradables) upgradable->Upgrade();
+}
+
 void LevelController::AddMoney(const std::string& text, int count, engine::Vec3 position) {
     if (MoneyBar) MoneyBar->AddMoney(count);
     ShowIncom(text, "+" + std::to_string(count), false, position);
@@ -241,9 +250,14 @@ void LevelController::SetLevelComplete() {
     const int money = MoneyBar ? MoneyBar->MoneyCount : 0;
     // The result panel below the controller shows the stars, the heart score
     // and the money, stores the best of them and pays the upgrade money.
+    const int level = GameController::CurrentLevelNumber;
+    const int upgradeMoneyBefore = ProfileManager::GetProperty("UpgradeMoney");
     if (auto* result = gameObject()->GetComponentInChildren<CLevelResult>(true))
-        result->Show(money, stars, GameController::CurrentLevelNumber <= 60);
-    LastOutcome = LevelOutcome{GameController::CurrentLevelNumber, money, stars, sum / 100, heartFill >= 1};
+        result->Show(money, stars, level <= 60);
+    LastOutcome = LevelOutcome{level, money, stars, sum / 100, heartFill >= 1};
+    LastOutcome->upgradeMoneyWon = ProfileManager::GetProperty("UpgradeMoney") - upgradeMoneyBefore;
+    for (int i = 0; i < CLevelResult::StarsCount; ++i)
+        LastOutcome->stored[i] = ProfileManager::GetStarValue(i, level);
     mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
 }
 

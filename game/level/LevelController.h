@@ -75,6 +75,9 @@ class LevelController : public engine::Component {
     void AddAllObjects();
     // Moves the listed objects back; the upgrade shop calls it when it closes.
     void ActivateAllObjects();
+    // Applies every bought upgrade: Upgrade() of every upgradable component
+    // on an active object of the level; again after each purchase.
+    void StartUpgrade();
 
     void AddMoney(const std::string& text, int count, engine::Vec3 position);
     // One heart more; hearts beyond the maximum leave the bar full.

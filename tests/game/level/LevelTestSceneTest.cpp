@@ -1,4 +1,4 @@
-// The shipped test level: it loads, opens by itself, runs its clock on the
+// The shipped test level: it loads, its shop closes by itself, runs its clock on the
 // side panel that suits the screen and completes.
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ TEST(LevelTestScene, CompletesOnEitherScreenShape) {
         auto result = engine::RunHeadless(run.engine, "level_test", ro);
         ASSERT_TRUE(result.ok) << result.error;
         ASSERT_TRUE(LevelController::LastOutcome) << c.holder;
-        // The opener waits 2 s, then the 180 s clock runs.
-        EXPECT_NEAR(result.simSeconds, 182, 0.5) << c.holder;
+        // Without upgrade money the shop closes at once and the 180 s clock runs.
+        EXPECT_NEAR(result.simSeconds, 180, 0.5) << c.holder;
         LevelController* level = LevelController::Instance.get();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->ComponentHolder->name(), c.holder);
