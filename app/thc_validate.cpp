@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "game/validation/AssetChecks.h"
 #include "game/validation/Validator.h"
@@ -19,9 +20,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: thc-validate [FILES...]\n"
-                         "  checks the named scene and prefab files, or all shipped ones\n";
+            std::cout << "usage: thc-validate [--assets DIR] [FILES...]\n"
+                         "  checks the named scene and prefab files, or all of the assets folder's\n";
             return 0;
+        }
+        if (arg == "--assets" && i + 1 < argc) {
+            engine::App::SetAssetsPath(fs::absolute(argv[++i]));
+            continue;
         }
         if (arg.rfind("-", 0) == 0) {
             std::cerr << "thc-validate: unknown option " << arg << "\n";

@@ -11,7 +11,8 @@ std::string Problem::Line() const {
 
 Problem FromLoaderMessage(const std::string& file, const std::string& error) {
     Problem p{file, "", "", error};
-    if (error.rfind(file + ": ", 0) != 0) return p;
+    // Without an object the loader writes `file, field "f": reason`.
+    if (error.rfind(file + ": ", 0) != 0 && error.rfind(file + ", ", 0) != 0) return p;
     std::string rest = error.substr(file.size() + 2);
     auto quoted = [&rest](const std::string& label, std::string& out) {
         const std::string open = label + " \"";

@@ -53,7 +53,7 @@ void CheckWorkersForJobs(const DataFile& file, Problems& problems) {
             file.Report(problems, need.object, need.field,
                         std::string("a job for the ") + WorkerTypeName(need.type) +
                             ", but the level has no " + WorkerTypeName(need.type) +
-                            " and no HERO to stand in");
+                            (need.type == WorkerType::HERO ? "" : " and no HERO to stand in"));
 }
 
 void CheckOneWorkerPerType(const DataFile& file, Problems& problems) {
