@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/level/LevelController.h"
 #include "game/objects/InteractableObject.h"
+#include "game/progress/AwardController.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ bool HeartOutput::Check() {
 
 bool HeartOutput::Activate() {
     if (LevelController::Instance) LevelController::Instance->AddBonus(HeartText, transform().position());
-    // The award controller counts the object's Name here (AddProgress(Name, 1)) once awards exist.
+    if (_interactableObject) AwardController::AddProgress(_interactableObject->Name, 1);
     TakeOwnUse();
     // Count is a delay in whole seconds here.
     WakeFirstDependent(static_cast<float>(Count));
@@ -30,7 +31,7 @@ bool HeartOutput::Activate() {
 }
 
 bool SeagullOutput::Activate() {
-    // The award controller counts the object's Name here (AddProgress(Name, 1)) once awards exist.
+    if (_interactableObject) AwardController::AddProgress(_interactableObject->Name, 1);
     engine::Vec3 p = transform().position();
     if (LevelController::Instance) LevelController::Instance->ShowIncom(HeartText, "", false, {p.x, p.y, 0});
     TakeOwnUse();

@@ -9,6 +9,7 @@
 #include "game/objects/CraftHolder.h"
 #include "game/objects/ItemRemoveAnimator.h"
 #include "game/presentation/CSoundManager.h"
+#include "game/progress/AwardController.h"
 #include "game/shell/GameController.h"
 
 namespace game {
@@ -89,7 +90,7 @@ bool Inventory::Put(const Resource& resourse, int32_t count) {
     if (count == 0) return true;
     slot->setIconSprite(shows);
     slot->setCount(1);
-    // The award controller hears of the picture now shown (AddProgress(shows)) once awards exist.
+    AwardController::AddProgress(shows);
     return true;
 }
 

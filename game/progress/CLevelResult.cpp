@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/Panel.h"
@@ -36,6 +37,7 @@ void CLevelResult::Show(int32_t result, const StarsFill& starsFill, bool isMoney
     } else if (money_text && money_text->gameObject()->parent()) {
         money_text->gameObject()->parent()->SetActive(false);
     }
+    AwardController::AddResults();
 }
 
 int32_t CLevelResult::SaveBestResult(int32_t level, const StarsFill& starsFill) {

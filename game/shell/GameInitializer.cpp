@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/presentation/CSoundManager.h"
+#include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
@@ -22,7 +23,8 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     TextReplaceController::Instance();
     AddObject<SceneManager>();
     CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
-    // Then the screen controller and the award controller.
+    // The screen controller goes here, before the award controller.
+    AddObject<AwardController>();
     engine::Log::Info("OnAfterSceneLoadRuntimeMethodEnd");
 }
 

@@ -4,6 +4,7 @@
 #include "game/actors/Worker.h"
 #include "game/level/LevelController.h"
 #include "game/level/visits/Client.h"
+#include "game/progress/AwardController.h"
 
 namespace game {
 
@@ -90,11 +91,11 @@ engine::Routine ClientPlace::ShowOrder::Execute(ClientPlace& place) {
     // The patience used counts from the visit's last refill.
     if (place.FullAngryTime - place.AngryTime() < 10) {
         level->AddMoney("Fast", 10, place.IncomePosition());
-        // Award progress "watches" goes here once awards exist.
+        AwardController::AddProgress("watches", 1);
     }
     if (place._workerArrivedCount <= 1) {
         level->AddMoney("FullOrder", 5, place.IncomePosition());
-        // Award progress "full_order" goes here once awards exist.
+        AwardController::AddProgress("full_order", 1);
     }
 }
 
@@ -155,7 +156,7 @@ engine::Routine ClientPlace::PayoffBox::Execute(ClientPlace& place) {
 
 engine::Routine ClientPlace::HeroPayoff::Execute(ClientPlace& place) {
     if (Spoiled(place) || !Level()) co_return;
-    // Award progress "guests" goes here once awards exist.
+    AwardController::AddProgress("guests", 1);
     Order pay{Level()->PayoffSprite};
     co_await place.AwaiteCycle(std::move(pay));
     co_await Payoff::Execute(place);
@@ -201,7 +202,7 @@ engine::Routine ClientPlace::ShowPhotoOrder::Execute(ClientPlace& place) {
     co_await place.AwaiteCycle(std::move(photo));
     co_await engine::Seconds(3);
     if (Level()) Level()->AddBonus("FromPhoto", place.IncomePosition());
-    // Award progress "photo" goes here once awards exist.
+    AwardController::AddProgress("photo", 1);
     panel.ResetHeartsTimeScales();
     panel.SetGoldenHeartsCount(0);
     place.AngryTime(remembered);
