@@ -285,7 +285,8 @@ TEST(ShippedAwardsTest, EveryAwardIsCompleteInEveryLanguage) {
         EXPECT_TRUE(item->Image) << item->path();
     }
     for (const char* key : {"guests", "money", "watches", "full_order", "photo", "golden_hearth", "price_tag",
-                            "ach_Setting_1", "ach_Setting_6"})
+                            "ach_Setting_1", "ach_Setting_6", "flowerpot", "pigeon", "newspaper_stand",
+                            "coffee", "toast", "pie", "cake", "icecream", "juice"})
         EXPECT_TRUE(resources.count(key)) << key;
     for (const char* language : {"en", "de", "fr", "es", "ru"}) {
         ASSERT_EQ(game::TextReplaceController::FillDictionary(language), language);
