@@ -15,6 +15,7 @@
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/WorkerController.h"
+#include "game/progress/AwardController.h"
 #include "game/progress/CLevelResult.h"
 #include "game/progress/IUpgradable.h"
 #include "game/progress/ProfileManager.h"
@@ -235,7 +236,7 @@ void LevelController::CheckFoodBonus(const std::string& text, engine::Vec3 posit
 void LevelController::CheckMoneyBonus(const std::string& text, engine::Vec3 position) {
     if (BonusMoneyTimeLeft > 0) {
         AddMoney(text, kMoneyBonus, position);
-        // A chained payment also counts toward the "money" award.
+        AwardController::AddProgress("money", 1);
     }
     BonusMoneyTimeLeft = BonusMoneyTime;
 }
