@@ -300,10 +300,6 @@ def make_pictures():
                      f'<path d="M7 30 L7 12" stroke="{OUTLINE}" stroke-width="5" stroke-linecap="round"/>'
                      f'<path d="M7 30 L7 12" stroke="#dfe7ef" stroke-width="2.5" stroke-linecap="round"/>'
                      f'<ellipse cx="7" cy="8" rx="5" ry="6.5" {s("#dfe7ef")}/>'),
-        coin=sprite("coin", 26, 26, (13, 13),
-                    f'<circle cx="13" cy="13" r="10.5" {s("#ffd166")}/>'
-                    f'<path d="M13 7 L13 19 M10 10 Q13 8 16 10 Q10 13 16 16 Q13 18 10 16" fill="none" '
-                    f'stroke="#c8783a" stroke-width="2" stroke-linecap="round"/>'),
         fume=sprite("fume", 30, 30, (15, 15),
                     '<path d="M15 2 L15 11 M15 19 L15 28 M2 15 L11 15 M19 15 L28 15" stroke="#ea5455" '
                     'stroke-width="5" stroke-linecap="round"/>'),
@@ -403,7 +399,6 @@ def seated_look(look, pics, shared):
     hand = [
         part("Menu", shared["menu"], 0, -38, Z["prop"] - Z["arm"], active=False),
         part("Spoon", shared["spoon"], 0, -38, Z["prop"] - Z["arm"], active=False),
-        part("Coin", shared["coin"], 0, -42, Z["prop"] - Z["arm"], active=False),
     ]
     rig = obj("rig", [0, 0, 0], [
         part("legs", P["sit_legs"], 0, 0, Z["leg"]),
@@ -465,7 +460,7 @@ def guest_clips(look):
     for p in ("arm", "armBack", "head", "body"):
         neutral.append(curve(f"{seat}/{p}", "localEulerAngles.z", [(0, stoop_arm)]))
     neutral.append(curve(f"{seat}/body", "localPosition.x", [(0, 0)]))
-    for prop in ("Menu", "Spoon", "Coin"):
+    for prop in ("Menu", "Spoon"):
         neutral.append(active(f"{seat}/arm/{prop}", False))
     neutral.append(active(f"{seat}/head/Fume", False))
     neutral.append(curve(f"{seat}/head/Fume", "localScale.x", [(0, 1)]))
@@ -513,9 +508,9 @@ def guest_clips(look):
         active(f"{seat}/arm/Spoon", True),
         curve(f"{seat}/arm", "localEulerAngles.z", [(0, 70), (0.35, 150), (0.55, 150), (0.9, 70)]),
         curve(f"{seat}/head", "localEulerAngles.z", [(0, -6), (0.35, 2), (0.55, 2), (0.9, -6)])]))
-    names["pay"] = clip(f"{look}_pay", f"The {who} seated, holding up a coin to pay.", 1.0, True, posed(neutral, [
-        active(f"{seat}/arm/Coin", True),
-        wave(f"{seat}/arm", "localEulerAngles.z", 150, 12, 1.0),
+    names["call"] = clip(f"{look}_call", f"The {who} seated after a course, waving for the staff: to pay, for the "
+                         "next order or at the camera.", 1.0, True, posed(neutral, [
+        wave(f"{seat}/arm", "localEulerAngles.z", 150, 14, 1.0),
         wave(f"{seat}/head", "localEulerAngles.z", 4, 3, 1.0)]))
     return names
 
@@ -569,7 +564,7 @@ def guest_controller(look, sit_names):
         "states": [{"name": "ResetAnimation", "clip": c["stand"]}, {"name": "Walk", "clip": c["walk"]},
                    {"name": "Seated", "clip": c["menu"]}, {"name": "Waiting", "clip": c["wait"]},
                    {"name": "Impatient", "clip": c["impatient"]}, {"name": "Angry", "clip": c["angry"]},
-                   {"name": "Eating", "clip": c["eat"]}, {"name": "Paying", "clip": c["pay"]}],
+                   {"name": "Eating", "clip": c["eat"]}, {"name": "Calling", "clip": c["call"]}],
         "transitions": [
             {"from": "ResetAnimation", "to": "Walk", "conditions": [on("Speed", "Greater", 0.01)]},
             {"from": "Walk", "to": "ResetAnimation", "conditions": [on("Speed", "Less", 0.01)]},
@@ -581,8 +576,11 @@ def guest_controller(look, sit_names):
             # The first heart is gone after 30 s of waiting, the second after 60 s.
             {"from": "Waiting", "to": "Impatient", "hasExitTime": True, "exitTime": 10},
             {"from": "Impatient", "to": "Angry", "hasExitTime": True, "exitTime": 25},
-            {"from": "Eating", "to": "Paying", "conditions": [on("Next")]},
-            {"from": "Paying", "to": "Waiting", "conditions": [on("Next")]},
+            # Every later wait of a visit (to pay, for a second order, for a photo) follows a course,
+            # and every course follows a wait: so eating and calling take turns.
+            {"from": "Eating", "to": "Calling", "conditions": [on("Next")]},
+            {"from": "Calling", "to": "Eating", "conditions": [on("Next")]},
+            {"from": "Calling", "to": "Impatient", "hasExitTime": True, "exitTime": 30},
         ]}
     sit = {"name": "SitFacing", "defaultState": "FacingRight",
            "states": [{"name": "FacingRight", "clip": sit_names["right"]},
@@ -591,8 +589,8 @@ def guest_controller(look, sit_names):
                            {"from": "AnyState", "to": "FacingRight",
                             "conditions": [on("SitDirection", "Greater", 0)]}]}
     return controller(f"look_{look}", f"The {LOOKS[look]['who']}: walking in four directions, then seated "
-                      "reading the menu, waiting (impatient, then cross, as the wait drags on), eating and "
-                      "paying, one step per \"Next\".",
+                      "reading the menu, waiting for the order (impatient, then cross, as the wait drags on), "
+                      "eating, and waving for the staff after each course, one step per \"Next\".",
                       [param("Speed", "Float"), param("DirectionX", "Float"), param("DirectionY", "Float"),
                        param("SitDirection", "Float", 1), {"name": "Sit", "type": "Trigger"},
                        {"name": "Next", "type": "Trigger"}],
@@ -689,9 +687,10 @@ def main():
                [{"type": "Animator", "runtimeAnimatorController": looks[0]}])],
                [{"type": "Client", "RunSpeed": 2}]))
     prefab("guest_seat", "A seat of a client place: the seated guest in every look, with the menu, the spoon, "
-           "the coin and the cross face's mark. The place's seating drives it.",
+           "and the cross face's mark. The place's seating drives it.",
            obj("Seat", [0, 0, 0], [seated_look(look, pics, shared) for look in GUESTS],
-               [{"type": "Animator"}]))
+               # A look to rest in until the first guest sits down and brings its own.
+               [{"type": "Animator", "runtimeAnimatorController": looks[0]}]))
 
     for look in STAFF:
         L = LOOKS[look]

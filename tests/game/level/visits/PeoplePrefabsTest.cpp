@@ -66,7 +66,7 @@ TEST(PeopleAssets, EveryGuestLookHasTheVisitsStatesAndAnimatesOnlyItsOwnParts) {
         ASSERT_TRUE(look);
         const std::string label = "look " + std::to_string(i);
         for (const char* state :
-             {"ResetAnimation", "Walk", "Seated", "Waiting", "Impatient", "Angry", "Eating", "Paying"}) {
+             {"ResetAnimation", "Walk", "Seated", "Waiting", "Impatient", "Angry", "Eating", "Calling"}) {
             int s = look->layers()[0].FindState(engine::AnimatorHash(state));
             ASSERT_GE(s, 0) << label << " lacks " << state;
             EXPECT_TRUE(look->layers()[0].states[static_cast<size_t>(s)].clip) << label << " " << state;
