@@ -5,6 +5,15 @@
 #include "game/validation/QueueScripts.h"
 
 namespace game::validation {
+namespace {
+
+bool ActiveInFile(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->parent())
+        if (!o->activeSelf()) return false;
+    return true;
+}
+
+}  // namespace
 
 void CheckLookSets(const DataFile& file, Problems& problems) {
     for (const ClientQueue* queue : file.All<ClientQueue>()) {
@@ -41,16 +50,20 @@ void CheckRegeneratorLooks(const DataFile& file, Problems& problems) {
 }
 
 void CheckClientTemplate(const DataFile& file, Problems& problems) {
-    if (!file.All<Client>().empty()) return;
+    // Clients are copied from the first client figure that wakes, so it must be active.
+    for (const Client* client : file.All<Client>())
+        if (ActiveInFile(*client->gameObject())) return;
     for (const ClientQueue* queue : file.All<ClientQueue>())
         if (!ScriptOf(*queue).clientCalls.empty()) {
-            file.Report(problems, queue->gameObject(), queue->GetType().name,
-                        "the queue calls clients, but the level has no Client figure to copy them from");
+            file.Report(
+                problems, queue->gameObject(), queue->GetType().name,
+                "the queue calls clients, but the level has no active Client figure to copy them from");
             return;
         }
     for (const PeopleUseRegenerator* regenerator : file.All<PeopleUseRegenerator>()) {
-        file.Report(problems, regenerator->gameObject(), regenerator->GetType().name,
-                    "the regenerator calls visitors, but the level has no Client figure to copy them from");
+        file.Report(
+            problems, regenerator->gameObject(), regenerator->GetType().name,
+            "the regenerator calls visitors, but the level has no active Client figure to copy them from");
         return;
     }
 }

@@ -1,5 +1,7 @@
 #include "game/validation/QueueScripts.h"
 
+#include <set>
+
 #include "game/level/visits/ClientQueueVariants.h"
 #include "game/level/visits/HardTutorialClientQueue.h"
 
@@ -53,6 +55,18 @@ QueueScript ScriptOf(const ClientQueue& queue) {
     s.collectsPay = true;
     s.takesPhotos = dynamic_cast<const PhotoClientQueue*>(&queue) != nullptr;
     return s;
+}
+
+std::vector<const ClientPlace*> ServedPlaces(const DataFile& file, bool callingClients) {
+    std::set<const ClientPlace*> served;
+    for (const ClientQueue* queue : file.All<ClientQueue>())
+        if (!callingClients || !ScriptOf(*queue).clientCalls.empty())
+            for (const auto& place : queue->ClientPlases)
+                if (place) served.insert(place.get());
+    std::vector<const ClientPlace*> out;
+    for (const ClientPlace* place : file.All<ClientPlace>())
+        if (served.count(place)) out.push_back(place);
+    return out;
 }
 
 }  // namespace game::validation

@@ -7,6 +7,7 @@
 
 #include "game/level/visits/ClientQueue.h"
 #include "game/level/visits/OrderType.h"
+#include "game/validation/DataFile.h"
 
 namespace game::validation {
 
@@ -35,5 +36,9 @@ struct QueueScript {
 };
 
 QueueScript ScriptOf(const ClientQueue& queue);
+
+// The places some queue of the file serves (only those it calls clients to
+// when `callingClients`), in scene order.
+std::vector<const ClientPlace*> ServedPlaces(const DataFile& file, bool callingClients);
 
 }  // namespace game::validation

@@ -1,28 +1,15 @@
 #include "game/validation/SeatChecks.h"
 
 #include <algorithm>
-#include <set>
 
 #include "game/level/visits/ClientPlace.h"
 #include "game/objects/PeopleUseRegenerator.h"
+#include "game/objects/WorkerController.h"
 #include "game/validation/QueueScripts.h"
 #include "game/validation/WaypointModel.h"
 
 namespace game::validation {
 namespace {
-
-// The places that some queue calls clients to, in scene order.
-std::vector<const ClientPlace*> CalledPlaces(const DataFile& file) {
-    std::set<const ClientPlace*> called;
-    for (const ClientQueue* queue : file.All<ClientQueue>())
-        if (!ScriptOf(*queue).clientCalls.empty())
-            for (const auto& place : queue->ClientPlases)
-                if (place) called.insert(place.get());
-    std::vector<const ClientPlace*> out;
-    for (const ClientPlace* place : file.All<ClientPlace>())
-        if (called.count(place)) out.push_back(place);
-    return out;
-}
 
 std::string Plural(int n, const char* one) {
     return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
@@ -31,7 +18,7 @@ std::string Plural(int n, const char* one) {
 }  // namespace
 
 void CheckSeatLayout(const DataFile& file, Problems& problems) {
-    for (const ClientPlace* place : CalledPlaces(file)) {
+    for (const ClientPlace* place : ServedPlaces(file, true)) {
         const engine::GameObject* object = place->gameObject();
         const engine::GameObject* positions = object->FindChild("ClientPositions");
         if (!positions || positions->childCount() < 2) {
@@ -46,6 +33,13 @@ void CheckSeatLayout(const DataFile& file, Problems& problems) {
         if (figureCount < seats)
             file.Report(problems, object, "Clients",
                         "has " + Plural(figureCount, "seated figure") + " for " + Plural(seats, "seat"));
+        // A seat faces the other way by its x scale; the figure is set to scale 1 when it is seated.
+        for (int i = 0; i < figureCount; ++i) {
+            const engine::Vec3 scale = figures->GetChild(i)->transform().localScale();
+            if (scale.y < 0 || scale.z < 0)
+                file.Report(problems, figures->GetChild(i), "scale",
+                            "a seated figure is mirrored by its x scale only");
+        }
         if (place->ClientCount > seats)
             file.Report(problems, object, "ClientPlace.ClientCount",
                         Plural(place->ClientCount, "client") + " per visit, but the place has " +
@@ -61,13 +55,16 @@ void CheckSeatLayout(const DataFile& file, Problems& problems) {
         if (!object->FindChild("Client"))
             file.Report(problems, object, "Client",
                         "a people regenerator needs the child Client, its seated figure");
+        if (!regenerator->IsMove && !object->GetComponent<WorkerController>())
+            file.Report(problems, object, regenerator->GetType().name + ".IsMove",
+                        "a standing people regenerator needs a worker station on its object");
     }
 }
 
 void CheckSeatNeighbours(const DataFile& file, Problems& problems) {
     auto model = WaypointModel::Of(file);
     if (!model) return;
-    for (const ClientPlace* place : CalledPlaces(file)) {
+    for (const ClientPlace* place : ServedPlaces(file, true)) {
         const engine::GameObject* positions = place->gameObject()->FindChild("ClientPositions");
         if (!positions) continue;
         // Waypoint next to a seat -> the first seat it leads to.
@@ -95,7 +92,7 @@ void CheckSeatNeighbours(const DataFile& file, Problems& problems) {
 void CheckClientStartDistance(const DataFile& file, Problems& problems) {
     auto model = WaypointModel::Of(file);
     if (!model) return;
-    for (const ClientPlace* place : CalledPlaces(file)) {
+    for (const ClientPlace* place : ServedPlaces(file, true)) {
         const engine::GameObject* positions = place->gameObject()->FindChild("ClientPositions");
         if (!positions || positions->childCount() < 2) continue;
         const int start = model->NearestTo(*positions->GetChild(0));

@@ -6,8 +6,9 @@
 namespace game::validation {
 
 // A place that a queue calls clients to has a start and a seat figure for
-// each seat position, and no more clients per visit than seats; a people
-// regenerator has its start, its seat and its figure.
+// each seat position, figures mirrored by the x scale only, and no more
+// clients per visit than seats; a people regenerator has its start, its seat
+// and its figure, and a standing one its worker station.
 void CheckSeatLayout(const DataFile& file, Problems& problems);
 // The seats of one place do not share a neighbouring waypoint, by which the
 // place tells which seat an arriving client takes.

@@ -5,8 +5,10 @@
 #include "engine/core/App.h"
 #include "game/validation/AssetChecks.h"
 #include "game/validation/GraphChecks.h"
+#include "game/validation/LevelInterfaceChecks.h"
 #include "game/validation/LookChecks.h"
 #include "game/validation/PictureCodeChecks.h"
+#include "game/validation/PlaceChecks.h"
 #include "game/validation/QueueChecks.h"
 #include "game/validation/SeatChecks.h"
 #include "game/validation/TextKeyChecks.h"
@@ -28,6 +30,8 @@ const std::vector<NamedCheck>& AllChecks() {
         {"text keys", CheckTextKeys, false},
         {"client template", CheckClientTemplate, true},
         {"connectivity", CheckConnectivity, true},
+        {"level interface", CheckLevelInterface, true},
+        {"place parts", CheckPlaceParts, true},
         {"seat layout", CheckSeatLayout, true},
         {"seat neighbours", CheckSeatNeighbours, true},
         {"client start distance", CheckClientStartDistance, true},

@@ -32,8 +32,10 @@ const char* const kLevel = R"({ "objects": [
                     { "point": [2, 1] }, { "point": [3, 1] } ],
         "edges": [ [0, 1], [1, 2], [2, 3], [2, 4], [4, 5] ] },
       { "type": "CWaypoints" } ] },
-  { "name": "Table", "position": [2, 1], "components": [ { "type": "ClientPlace", "ClientCount": 2 } ],
+  { "name": "Table", "position": [2, 1],
+    "components": [ { "type": "ClientPlace", "ClientCount": 2 }, { "type": "BoxCollider2D" } ],
     "children": [
+      { "name": "Order", "components": [ { "type": "ClientPlaceOrder" } ] },
       { "name": "ClientPositions", "children": [
           { "name": "Start", "position": [-2, -1] }, { "name": "SeatA", "position": [1, -1] },
           { "name": "SeatB", "position": [1, 0] } ] },
@@ -50,9 +52,16 @@ const char* const kLevel = R"({ "objects": [
   { "name": "Queues", "children": [ { "name": "Guests", "components": [
       { "type": "ClientQueue", "Queue": ["Simple_1"], "SimpleResourses": ["sprites/12_toast"],
         "ClientPlases": ["Table"], "AnimationSets": ["config/looks/guests"] } ] } ] },
-  { "name": "Interface", "components": [ { "type": "LevelController", "PayoffSprite": "sprites/pay" } ],
-    "children": [ { "name": "Label", "components": [ { "type": "Text", "text": "Play" } ] },
-                  { "name": "Money", "components": [ { "type": "Text", "text": "0" } ] } ] } ] })";
+  { "name": "Interface",
+    "components": [ { "type": "LevelController", "PayoffSprite": "sprites/pay", "ComponentHolder": "Interface/Holder" } ],
+    "children": [
+      { "name": "Holder", "children": [
+          { "name": "HeartBar", "children": [ { "name": "Bar", "components": [ { "type": "Image" } ] } ] },
+          { "name": "TopPanel", "children": [ { "name": "TimeBG", "children": [
+              { "name": "TimeBar", "components": [ { "type": "Image" } ] }, { "name": "Arrow" } ] } ] } ] },
+      { "name": "InterfacePanel", "children": [
+          { "name": "Label", "components": [ { "type": "Text", "text": "Play" } ] },
+          { "name": "Money", "components": [ { "type": "Text", "text": "0" } ] } ] } ] } ] })";
 
 std::string Table(const char* play) {
     return std::string(R"(<strings><group name="Level"><phrase key="Play" text=")") + play +
@@ -221,16 +230,34 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
          level + "Crafts: CraftHolder.AllCraftSprites[1]: picture \"12_toast\" names ingredient 2, but the "
                  "holder has 1"},
         {"text key missing from a table",
-         [](Data& d) { d.Component("Interface/Label", "Text")["text"] = "Continue"; },
-         level +
-             "Interface/Label: Text.text: text key \"Continue\" is missing from the string tables de, en"},
+         [](Data& d) { d.Component("Interface/InterfacePanel/Label", "Text")["text"] = "Continue"; },
+         level + "Interface/InterfacePanel/Label: Text.text: text key \"Continue\" is missing from the "
+                 "string tables de, en"},
         {"task picture without text",
          [](Data& d) {
              d.files["LevelTask/Level_1.json"] = R"({ "type": "LevelTask", "Images": ["sprites/1_bread"] })";
          },
          level + "Interface: LevelTask.Images[0]: text key \"1_bread\" is missing"},
         {"no client figure", [](Data& d) { d.Remove("Client"); },
-         level + "Queues/Guests: ClientQueue: the queue calls clients, but the level has no Client figure"},
+         level + "Queues/Guests: ClientQueue: the queue calls clients, but the level has no active Client "
+                 "figure"},
+        {"inactive client figure", [](Data& d) { d.Object("Client")["active"] = false; },
+         level + "Queues/Guests: ClientQueue: the queue calls clients, but the level has no active Client"},
+        {"no interface panel", [](Data& d) { d.Object("Interface/InterfacePanel")["name"] = "Panel"; },
+         level + "Interface: InterfacePanel: the level starts when its InterfacePanel shows"},
+        {"side panel without clock hand",
+         [](Data& d) { d.Object("Interface/Holder/TopPanel/TimeBG/Arrow")["name"] = "Hand"; },
+         level +
+             "Interface: LevelController.ComponentHolder: the side panel Interface/Holder has no clock hand"},
+        {"place without click area", [](Data& d) { d.Object("Table")["components"].erase(1); },
+         level + "Table: Collider2D: a served place needs a click area"},
+        {"place without order bubble", [](Data& d) { d.Object("Table/Order")["components"] = json::array(); },
+         level + "Table: ClientPlaceOrder: a served place needs an order bubble"},
+        {"seat figure mirrored upside down",
+         [](Data& d) {
+             d.Object("Table/Clients/Figure1")["scale"] = {1, -1, 1};
+         },
+         level + "Table/Clients/Figure1: scale: a seated figure is mirrored by its x scale only"},
         {"job spot off the graph",
          [](Data& d) {
              d.Component("Waypoints", "Graph")["points"].push_back({{"point", {9, 9}}});
