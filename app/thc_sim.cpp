@@ -15,15 +15,14 @@
 #include "engine/input/Recorder.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/ui/EventSystem.h"
 #include "game/bot/BalanceTable.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/GuestTally.h"
+#include "game/bot/ScriptedRun.h"
 #include "game/level/LevelController.h"
 #include "game/progress/ProfileCommandLine.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
-#include "game/shell/GameInitializer.h"
 
 namespace {
 
@@ -151,10 +150,10 @@ int main(int argc, char** argv) {
     if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty())
         ro.maxSeconds = toTheEnd ? kLevelSecondsCap : 10;
 
+    // A recording holds the clicks that closed its shop and played its level.
+    const bool replaying = !ro.replayFile.empty();
     engine::Engine engine(eo);
-    // Recorded and injected clicks reach the interface and the world as a player's would.
-    engine.AddModule(std::make_shared<engine::EventSystem>());
-    game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
+    game::PrepareScriptedRun(engine, !replaying);
     if (profileOptions) {
         if (auto code = game::ProfileCommandLine::Run(cl, std::cout, std::cerr)) return *code;
         if (!runs) return 0;
@@ -169,7 +168,7 @@ int main(int argc, char** argv) {
         scene = r->header().scene;
     }
     std::unique_ptr<game::BotPlayer> bot;
-    if (botKind) {
+    if (botKind && !replaying) {
         // The bot's generator is its own; the seed only makes its runs repeatable.
         bot = std::make_unique<game::BotPlayer>(*botKind, ro.seed);
         ro.beforeFrame = [&bot] { bot->BeforeFrame(); };

@@ -10,9 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/GuestTally.h"
+#include "game/bot/ScriptedRun.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
 #include "support/ScratchDir.h"
@@ -33,7 +33,7 @@ Played Play(const std::string& scene, game::BotKind kind, uint64_t seed) {
     eo.dataDir = data.path();
     engine::Engine engine(eo);
     engine::Screen::headless().SetSize(1280, 720);
-    engine.AddModule(std::make_shared<engine::EventSystem>());
+    game::PrepareScriptedRun(engine, true);
     game::LevelController::LastOutcome.reset();
     game::BotPlayer bot(kind, seed);
     Played played;
