@@ -116,7 +116,8 @@ class LevelController : public engine::Component {
             .Field("ClientClickFX", &LevelController::ClientClickFX)
             .Field("AfterLevelCartoon", &LevelController::AfterLevelCartoon)
             .Field("LevelText", &LevelController::LevelText)
-            .Field("SecondLevelText", &LevelController::SecondLevelText);
+            .Field("SecondLevelText", &LevelController::SecondLevelText)
+            .Method("MoveToNextScene", &LevelController::MoveToNextScene);
     }
 
   protected:
