@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelController.h"
 #include "game/objects/HeartOutput.h"
+#include "game/progress/ImageUpgrade.h"
 #include "game/progress/LevelTask.h"
 #include "game/text/TextReplaceController.h"
 
@@ -89,6 +90,10 @@ void CheckTextKeys(const DataFile& file, Problems& problems) {
         if (!output->HeartText.empty())
             CheckKey(file, problems, output->gameObject(), output->GetType().name + ".HeartText",
                      output->HeartText);
+    // A shop item's name is also the key of its description.
+    for (const ImageUpgrade* item : file.All<ImageUpgrade>())
+        if (!item->UpgradeName.empty())
+            CheckKey(file, problems, item->gameObject(), "ImageUpgrade.UpgradeName", item->UpgradeName);
     // The level's task list shows each picture's name as a text.
     auto number = file.LevelNumber();
     auto controllers = file.All<LevelController>();

@@ -5,7 +5,8 @@
 namespace game::validation {
 
 // Every text key used by the data (texts of text elements, heart labels of
-// outputs, the names of a level's task pictures) is in every string table.
+// outputs, the names of shop items and of a level's task pictures) is in
+// every string table.
 void CheckTextKeys(const DataFile& file, Problems& problems);
 
 }  // namespace game::validation

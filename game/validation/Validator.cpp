@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "game/validation/AssetChecks.h"
+#include "game/validation/FigureChecks.h"
 #include "game/validation/GraphChecks.h"
 #include "game/validation/LevelInterfaceChecks.h"
 #include "game/validation/LookChecks.h"
@@ -12,6 +13,7 @@
 #include "game/validation/QueueChecks.h"
 #include "game/validation/SeatChecks.h"
 #include "game/validation/TextKeyChecks.h"
+#include "game/validation/UpgradeChecks.h"
 #include "game/validation/WorkerChecks.h"
 
 namespace game::validation {
@@ -28,6 +30,8 @@ const std::vector<NamedCheck>& AllChecks() {
         {"counter pictures", CheckCounterPictures, false},
         {"recipe pictures", CheckRecipePictures, false},
         {"text keys", CheckTextKeys, false},
+        {"figure images", CheckFigureImages, false},
+        {"upgrade targets", CheckUpgradeTargets, false},
         {"client template", CheckClientTemplate, true},
         {"connectivity", CheckConnectivity, true},
         {"level interface", CheckLevelInterface, true},

@@ -46,9 +46,10 @@ const char* const kLevel = R"({ "objects": [
   { "name": "Crafts", "components": [
       { "type": "CraftHolder", "StartResourses": ["sprites/1_bread"], "CommonResourses": ["sprites/2_cheese"],
         "AllCraftSprites": ["sprites/1_bread", "sprites/12_toast"] } ] },
-  { "name": "Hero", "components": [ { "type": "Worker", "workerType": "HERO" } ] },
-  { "name": "Waiter", "position": [3, 0], "components": [ { "type": "Worker", "workerType": "WAITER" } ] },
-  { "name": "Client", "components": [ { "type": "Client" } ] },
+  { "name": "Hero", "components": [ { "type": "Worker", "workerType": "HERO" } ], "children": [ { "name": "image" } ] },
+  { "name": "Waiter", "position": [3, 0], "components": [ { "type": "Worker", "workerType": "WAITER" } ],
+    "children": [ { "name": "image" } ] },
+  { "name": "Client", "components": [ { "type": "Client" } ], "children": [ { "name": "image" } ] },
   { "name": "Queues", "children": [ { "name": "Guests", "components": [
       { "type": "ClientQueue", "Queue": ["Simple_1"], "SimpleResourses": ["sprites/12_toast"],
         "ClientPlases": ["Table"], "AnimationSets": ["config/looks/guests"] } ] } ] },
@@ -258,6 +259,19 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
              d.Object("Table/Clients/Figure1")["scale"] = {1, -1, 1};
          },
          level + "Table/Clients/Figure1: scale: a seated figure is mirrored by its x scale only"},
+        {"figure without image", [](Data& d) { d.Object("Waiter/image")["name"] = "picture"; },
+         level + "Waiter: Worker: a walking figure needs the child \"image\""},
+        {"work-time upgrade without station",
+         [](Data& d) {
+             d.Object("Crafts")["components"].push_back({{"type", "WorkTimeUpgrade"}});
+         },
+         level + "Crafts: WorkTimeUpgrade: changes the times of the worker station on its object, but there "
+                 "is none"},
+        {"shop item without description",
+         [](Data& d) {
+             d.Add({{"name", "Shop"}, {"components", {{{"type", "ImageUpgrade"}, {"UpgradeName", "Tips"}}}}});
+         },
+         level + "Shop: ImageUpgrade.UpgradeName: text key \"Tips\" is missing"},
         {"job spot off the graph",
          [](Data& d) {
              d.Component("Waypoints", "Graph")["points"].push_back({{"point", {9, 9}}});
@@ -297,7 +311,9 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
              "Table: ClientPlace.HeroType: a job for the WAITER, but the level has no WAITER and no HERO"},
         {"two waiters",
          [](Data& d) {
-             d.Add({{"name", "Waiter2"}, {"components", {{{"type", "Worker"}, {"workerType", "WAITER"}}}}});
+             d.Add({{"name", "Waiter2"},
+                    {"components", {{{"type", "Worker"}, {"workerType", "WAITER"}}}},
+                    {"children", {{{"name", "image"}}}}});
          },
          level + "Waiter2: Worker.workerType: a second WAITER (the first is Waiter)"},
         {"no task list", [](Data& d) { d.files.erase("LevelTask/Level_1.json"); },
