@@ -24,40 +24,42 @@
 #include "game/objects/Inventory.h"
 #include "game/objects/ProcessTimer.h"
 #include "game/objects/UseCounter.h"
+#include "game/objects/WorkerController.h"
+#include "game/progress/ProfileFixture.h"
+#include "game/progress/ProfileManager.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-struct KitchenLevel : ::testing::Test {
-    engine::Engine engine;
-    std::vector<std::string> lines;
-    int listener = 0;
+// A fresh player's profile: no upgrade money, so the shop in front of the
+// level closes at once.
+struct KitchenLevel : ProfileFixture {
+    void Start() override {
+        ProfileFixture::Start();
+        engine_->AddModule(std::make_shared<engine::EventSystem>());
+        engine::Screen::headless().SetSize(1280, 720);
+    }
 
     // Loads the level with its own clicking player switched off (unless the
     // test wants it) and runs until the objects have started.
     void Load(bool autoPlay = false) {
-        engine::Screen::headless().SetSize(1280, 720);
-        engine.AddModule(std::make_shared<engine::EventSystem>());
-        listener = engine::Log::AddListener([this](engine::LogLevel, const std::string& message,
-                                                   const std::string&) { lines.push_back(message); });
         game::LevelController::LastOutcome.reset();
-        ASSERT_TRUE(engine.LoadSceneNow("kitchen_test")) << engine.lastLoadError();
+        ASSERT_TRUE(engine_->LoadSceneNow("kitchen_test")) << engine_->lastLoadError();
         if (!autoPlay) engine::GameObject::FindActive("Player")->SetActive(false);
         Seconds(1.5);
         ASSERT_TRUE(game::LevelController::Instance);
     }
-    ~KitchenLevel() override { engine::Log::RemoveListener(listener); }
 
     void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine.Step(kStep);
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine_->Step(kStep);
     }
     // Runs until `done` holds, at most `limit` seconds; answers whether it held.
     template <class Pred>
     bool RunUntil(Pred done, double limit) {
         for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
             if (done()) return true;
-            engine.Step(kStep);
+            engine_->Step(kStep);
         }
         return done();
     }
@@ -87,9 +89,6 @@ struct KitchenLevel : ::testing::Test {
         engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(at);
         engine::Input::InjectClick({screen.x, screen.y});
         Seconds(0.1);
-    }
-    bool Logged(const std::string& line) const {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     int Count(const std::string& path) { return Object(path)->GetComponent<game::UseCounter>()->UseCount(); }
 };
@@ -250,18 +249,38 @@ TEST_F(KitchenLevel, DecorationsAndPassersByGiveHeartsAndComeBack) {
     EXPECT_EQ(level->heartCount, hearts + 2);
 }
 
+// Bought upgrades reach the objects as the level starts: the quick oven bakes
+// in 3 s instead of 5 and keeps the pie ready longer, the quick press works in
+// 0.6 s instead of 1.5.
+TEST_F(KitchenLevel, BoughtUpgradesSpeedUpTheOvenAndThePress) {
+    game::ProfileManager::SetProperty("quick_oven", 1);
+    game::ProfileManager::SetProperty("quick_press", 1);
+    Load();
+    auto* timer = Object("Oven")->GetComponent<game::ProcessTimer>();
+    Click("DoughBox");
+    Seconds(3.5);  // the dough lands 0.4 s after the click, then bakes 3 s
+    EXPECT_EQ(timer->State, game::ProcessTimerState::STEADY);
+    Seconds(10);
+    EXPECT_EQ(timer->State, game::ProcessTimerState::STEADY) << "ready for 12 s";
+
+    auto* press = Object("JuicePress")->GetComponent<game::WorkerController>();
+    EXPECT_FLOAT_EQ(press->PreWorkTime, 0.6f);
+    EXPECT_FLOAT_EQ(press->WorkTime, 0.2f);
+}
+
 // The level's own clicking player works the objects for its guests from the
 // first to the last: goods from several kinds of object reach the tray, the
 // guests pay and the level completes.
 TEST_F(KitchenLevel, GuestsAreServedUntilTheLevelCompletes) {
     Load(true);
-    for (int frame = 0; frame < 60 * 320 && !game::LevelController::LastOutcome; ++frame) engine.Step(kStep);
+    for (int frame = 0; frame < 60 * 320 && !game::LevelController::LastOutcome; ++frame)
+        engine_->Step(kStep);
     ASSERT_TRUE(game::LevelController::LastOutcome);
     EXPECT_GT(game::LevelController::LastOutcome->money, 0);
     int kinds = 0;
     for (const char* object :
          {"Oven", "CoffeeMachine", "Plate", "JuicePress", "IcecreamStand/Vanilla", "CakeDisplay"})
-        kinds += std::any_of(lines.begin(), lines.end(), [object](const std::string& l) {
+        kinds += std::any_of(log_.begin(), log_.end(), [object](const std::string& l) {
             std::string name = object;
             name = name.substr(name.rfind('/') + 1);
             return l.rfind(name + " AddResource ", 0) == 0;
