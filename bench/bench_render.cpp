@@ -1,10 +1,13 @@
 // Drawing speed: 5,000 sprites from 20 textures offscreen at 1280 x 720, the
 // engine against raw SDL_RenderCopy of the same list in the same run, and a
-// 200-element interface laid out and drawn per frame.
+// 200-element interface laid out and drawn per frame, next to the engine's
+// work alone and to raw copies of the same quads.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -69,8 +72,12 @@ struct RawList {
     std::vector<std::pair<int, SDL_FRect>> draws;
 };
 
-double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
+// The processor time of this thread: the split between the engine and the
+// raw copies stays true while other work shares the machine.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_SpritesEngineVsRaw(benchmark::State& state) {
@@ -99,18 +106,18 @@ void BM_SpritesEngineVsRaw(benchmark::State& state) {
     }
     double engineTime = 0, rawTime = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = ThreadSeconds();
         frame.DrawFrame(engineTarget.device());
         engineTarget.device().Flush();
-        auto t1 = std::chrono::steady_clock::now();
+        double t1 = ThreadSeconds();
         SDL_SetRenderDrawColor(raw, 48, 76, 120, 255);
         SDL_RenderClear(raw);
         for (auto& [t, dst] : list.draws)
             SDL_RenderCopyF(raw, list.textures[static_cast<size_t>(t)], nullptr, &dst);
         SDL_RenderFlush(raw);
-        auto t2 = std::chrono::steady_clock::now();
-        engineTime += Seconds(t0, t1);
-        rawTime += Seconds(t1, t2);
+        double t2 = ThreadSeconds();
+        engineTime += t1 - t0;
+        rawTime += t2 - t1;
     }
     state.counters["engine_ms"] = benchmark::Counter(engineTime * 1000 / state.iterations());
     state.counters["raw_ms"] = benchmark::Counter(rawTime * 1000 / state.iterations());
@@ -133,8 +140,8 @@ class CountingDevice : public DrawDevice {
     size_t commands = 0;
 };
 
-void BM_Interface200(benchmark::State& state) {
-    Engine engine;
+// 100 panels with a label each on one canvas.
+void BuildInterface() {
     Screen::headless().SetSize(kW, kH);
     auto* root = GameObject::Create("Canvas", nullptr, true);
     root->AddComponent<Canvas>();
@@ -155,6 +162,11 @@ void BM_Interface200(benchmark::State& state) {
         text->fontSize = 18;
         text->alignment = TextAnchor::MiddleCenter;
     }
+}
+
+void BM_Interface200(benchmark::State& state) {
+    Engine engine;
+    BuildInterface();
     OffscreenTarget target(kW, kH);
     FrameRenderer frame;
     frame.DrawFrame(target.device());  // texts rendered once, then cached
@@ -172,5 +184,67 @@ void BM_Interface200(benchmark::State& state) {
 }
 // Arg 1: drawn into pixels by the software renderer; 0: the engine's work alone.
 BENCHMARK(BM_Interface200)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
+
+// What the engine hands a device, kept to be drawn again by raw SDL copies.
+class RecordingDevice : public DrawDevice {
+  public:
+    int width() const override { return kW; }
+    int height() const override { return kH; }
+    void Clear(Color) override {}
+    void Draw(const DrawList& list) override {
+        for (const DrawCommand& c : list.commands())
+            if (c.firstVertex < 0 && c.texture) quads.push_back(c);
+    }
+    std::vector<DrawCommand> quads;
+};
+
+// The pixel work alone: the interface's quads (panels and the texts' cached
+// pictures) copied by raw SDL_RenderCopyF into a software renderer of the
+// same size, no layout and no draw lists.
+void BM_Interface200RawCopies(benchmark::State& state) {
+    Engine engine;
+    BuildInterface();
+    OffscreenTarget warm(kW, kH);
+    FrameRenderer frame;
+    frame.DrawFrame(warm.device());  // texts rendered once
+    RecordingDevice recording;
+    frame.DrawFrame(recording);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* raw = SDL_CreateSoftwareRenderer(surface);
+    std::map<const Bitmap*, SDL_Texture*> textures;
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+    };
+    std::vector<Copy> copies;
+    for (const DrawCommand& c : recording.quads) {
+        SDL_Texture*& t = textures[c.texture];
+        if (!t) {
+            t = SDL_CreateTexture(raw, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.texture->width(),
+                                  c.texture->height());
+            SDL_UpdateTexture(t, nullptr, c.texture->data(), c.texture->pitch());
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        }
+        float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
+        SDL_Rect src{static_cast<int>(c.source.x * tw), static_cast<int>(c.source.y * th),
+                     static_cast<int>(c.source.width * tw), static_cast<int>(c.source.height * th)};
+        SDL_FRect dst{c.corners[0].x, c.corners[0].y, c.corners[2].x - c.corners[0].x,
+                      c.corners[2].y - c.corners[0].y};
+        copies.push_back({t, src, dst});
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(raw, 0, 0, 0, 255);
+        SDL_RenderClear(raw);
+        for (const Copy& c : copies) SDL_RenderCopyF(raw, c.texture, &c.src, &c.dst);
+        SDL_RenderFlush(raw);
+    }
+    state.counters["copies"] = static_cast<double>(copies.size());
+    for (auto& [b, t] : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(raw);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_Interface200RawCopies)->Unit(benchmark::kMillisecond);
 
 }  // namespace

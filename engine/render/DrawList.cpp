@@ -8,6 +8,30 @@
 
 namespace engine {
 
+namespace {
+
+// Sorts in place by moving items back one by one, which is fast on a nearly
+// sorted list; gives up (leaving some order of the same items) once more
+// than `budget` moves were needed.
+template <class T, class Less>
+bool InsertionSortWithin(std::vector<T>& v, Less less, size_t budget) {
+    size_t moves = 0;
+    for (size_t i = 1; i < v.size(); ++i) {
+        if (!less(v[i], v[i - 1])) continue;
+        T item = v[i];
+        size_t j = i;
+        do {
+            v[j] = v[j - 1];
+            --j;
+        } while (j > 0 && less(item, v[j - 1]) && ++moves <= budget);
+        v[j] = item;
+        if (moves > budget) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void DrawList::Clear() {
     commands_.clear();
     vertices_.clear();
@@ -35,12 +59,35 @@ void DrawList::Mesh(const Bitmap* texture, const DrawVertex* vertices, int count
 }
 
 void DrawList::SortForBatching() {
-    std::sort(commands_.begin(), commands_.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    const size_t n = commands_.size();
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = commands_[i];
+        // Texture ids beyond 32 bits only batch less well; the order stays exact.
+        uint64_t id = c.texture ? c.texture->id() : 0;
+        order_[i] = {c.key, static_cast<uint32_t>(std::min<uint64_t>(id, UINT32_MAX)), c.sequence,
+                     static_cast<uint32_t>(i)};
+    }
+    auto less = [](const SortItem& a, const SortItem& b) {
         if (a.key != b.key) return a.key < b.key;
-        uint64_t ta = a.texture ? a.texture->id() : 0, tb = b.texture ? b.texture->id() : 0;
-        if (ta != tb) return ta < tb;
+        if (a.texture != b.texture) return a.texture < b.texture;
         return a.sequence < b.sequence;
-    });
+    };
+    // The items are all different, so whatever order sorting starts from,
+    // it ends in the same one.
+    bool sorted = false;
+    if (previous_.size() == n) {
+        scratch_.resize(n);
+        for (size_t i = 0; i < n; ++i) scratch_[i] = order_[previous_[i]];
+        order_.swap(scratch_);
+        sorted = InsertionSortWithin(order_, less, n);
+    }
+    if (!sorted) std::sort(order_.begin(), order_.end(), less);
+    previous_.resize(n);
+    for (size_t i = 0; i < n; ++i) previous_[i] = order_[i].index;
+    sorted_.resize(n);
+    for (size_t i = 0; i < n; ++i) sorted_[i] = commands_[order_[i].index];
+    commands_.swap(sorted_);
 }
 
 int DrawList::TextureSwitches() const {

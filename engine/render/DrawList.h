@@ -46,6 +46,8 @@ class DrawList {
     void Mesh(const Bitmap* texture, const DrawVertex* vertices, int count, uint64_t key = 0);
     // Orders by key and, among equal keys, by texture so that runs of one
     // texture draw together; the first added of equal ones stays first.
+    // From one frame to the next the world's order rarely changes much, so
+    // sorting starts from the order of the list's previous sort.
     void SortForBatching();
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -58,8 +60,18 @@ class DrawList {
     static uint64_t WorldKey(int layerIndex, int orderInLayer, float z);
 
   private:
+    // What sorting compares, small so that sorting moves little memory.
+    struct SortItem {
+        uint64_t key;
+        uint32_t texture, sequence;
+        uint32_t index;  // in commands_
+    };
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
+    // Kept between frames so that sorting allocates nothing once warm.
+    std::vector<SortItem> order_, scratch_;
+    std::vector<uint32_t> previous_;  // the previous sort's order of indices
+    std::vector<DrawCommand> sorted_;
 };
 
 }  // namespace engine

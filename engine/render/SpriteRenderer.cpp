@@ -28,33 +28,43 @@ bool OutsideTarget(const Vec2 (&c)[4], const CameraView& view) {
     return maxX < 0 || maxY < 0 || minX > view.width || minY > view.height;
 }
 
+// The picture's corners in pixels, for its top-left, top-right, bottom-right
+// and bottom-left. Flipping mirrors the picture about its pivot.
+void SpriteCorners(const Sprite& sprite, const Affine2& toPixels, bool flipX, bool flipY, Vec2 (&out)[4]) {
+    float ppu = sprite.pixelsPerUnit();
+    Vec2 size = sprite.size() / ppu, pivot = sprite.pivot();
+    float x0 = -pivot.x * size.x, x1 = x0 + size.x, y0 = -pivot.y * size.y, y1 = y0 + size.y;
+    if (flipX) x0 = -x0, x1 = -x1;
+    if (flipY) y0 = -y0, y1 = -y1;
+    out[0] = toPixels.Apply({x0, y1});
+    out[1] = toPixels.Apply({x1, y1});
+    out[2] = toPixels.Apply({x1, y0});
+    out[3] = toPixels.Apply({x0, y0});
+}
+
+const Bitmap& PixelsOf(const Sprite& sprite, const Affine2& toPixels) {
+    if (!sprite.isVector()) return sprite.PixelsFor(1);
+    // Screen pixels per picture pixel, for rasterising vector pictures sharply.
+    float scale = std::max(toPixels.a.Length(), toPixels.b.Length()) / sprite.pixelsPerUnit();
+    return sprite.PixelsFor(scale);
+}
+
 }  // namespace
 
 void AddSpriteQuad(DrawList& list, const Sprite& sprite, const Affine2& toPixels, Color color, bool flipX,
                    bool flipY, uint64_t key) {
-    float ppu = sprite.pixelsPerUnit();
-    // Screen pixels per picture pixel, for rasterising vector pictures sharply.
-    float scale = std::max(toPixels.a.Length(), toPixels.b.Length()) / ppu;
-    const Bitmap& pixels = sprite.PixelsFor(scale);
-    Vec2 size = sprite.size() / ppu, pivot = sprite.pivot();
-    float x0 = -pivot.x * size.x, x1 = x0 + size.x, y0 = -pivot.y * size.y, y1 = y0 + size.y;
-    // Flipping mirrors the picture about its pivot.
-    if (flipX) x0 = -x0, x1 = -x1;
-    if (flipY) y0 = -y0, y1 = -y1;
-    Vec2 corners[4] = {toPixels.Apply({x0, y1}), toPixels.Apply({x1, y1}), toPixels.Apply({x1, y0}),
-                       toPixels.Apply({x0, y0})};
-    list.Quad(&pixels, {0, 0, 1, 1}, corners, color, key);
+    Vec2 corners[4];
+    SpriteCorners(sprite, toPixels, flipX, flipY, corners);
+    list.Quad(&PixelsOf(sprite, toPixels), {0, 0, 1, 1}, corners, color, key);
 }
 
 void SpriteRenderer::AddDrawing(DrawList& list, const CameraView& view) {
     if (!sprite || color.a <= 0) return;
     Affine2 toPixels = WorldToPixels(transform().localToWorld(), view);
-    Vec2 size = sprite->size() / sprite->pixelsPerUnit(), pivot = sprite->pivot();
-    Vec2 lo{-pivot.x * size.x, -pivot.y * size.y}, hi = lo + size;
-    Vec2 box[4] = {toPixels.Apply(lo), toPixels.Apply({hi.x, lo.y}), toPixels.Apply(hi),
-                   toPixels.Apply({lo.x, hi.y})};
-    if (OutsideTarget(box, view)) return;
-    AddSpriteQuad(list, *sprite, toPixels, color, flipX, flipY, SortKey());
+    Vec2 corners[4];
+    SpriteCorners(*sprite, toPixels, flipX, flipY, corners);
+    if (OutsideTarget(corners, view)) return;
+    list.Quad(&PixelsOf(*sprite, toPixels), {0, 0, 1, 1}, corners, color, SortKey());
 }
 
 Rect SpriteRenderer::bounds() const {

@@ -27,17 +27,17 @@ uint32_t Multiply(uint32_t x, uint32_t y) {
     return out;
 }
 
-// Changing a texture's tint makes SDL carry out the queued drawing that uses
-// it, so the tint is only set when it differs.
-void SetTint(SDL_Texture* texture, SDL_Color c) {
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
-}
-
 }  // namespace
+
+// Changing a texture's tint makes SDL carry out the queued drawing that uses
+// it, so the tint is only set when it differs from the one last set.
+void SdlDrawDevice::SetTint(Entry& e, uint32_t rgba) {
+    if (e.tint == rgba) return;
+    SDL_Color c = ToSdl(rgba);
+    if ((e.tint | 0xffu) != (rgba | 0xffu)) SDL_SetTextureColorMod(e.texture, c.r, c.g, c.b);
+    if ((e.tint & 0xffu) != (rgba & 0xffu)) SDL_SetTextureAlphaMod(e.texture, c.a);
+    e.tint = rgba;
+}
 
 SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -69,13 +69,15 @@ void SdlDrawDevice::Clear(Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlDrawDevice::TextureFor(const Bitmap& bitmap) {
+SdlDrawDevice::Entry* SdlDrawDevice::TextureFor(const Bitmap& bitmap) {
     if (bitmap.width() == 0 || bitmap.height() == 0) return nullptr;
-    Entry& e = textures_[bitmap.id()];
+    Recent& recent = recent_[bitmap.id() % recent_.size()];
+    if (!recent.entry || recent.id != bitmap.id()) recent = {bitmap.id(), &textures_[bitmap.id()]};
+    Entry& e = *recent.entry;
     e.lastFrame = frame_;
     if (e.texture && e.version == bitmap.version() && e.width == bitmap.width() &&
         e.height == bitmap.height())
-        return e.texture;
+        return &e;
     if (e.texture && (e.width != bitmap.width() || e.height != bitmap.height())) {
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
@@ -84,9 +86,11 @@ SDL_Texture* SdlDrawDevice::TextureFor(const Bitmap& bitmap) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                       bitmap.width(), bitmap.height());
         if (!e.texture) {
+            recent = {};
             textures_.erase(bitmap.id());
             return nullptr;
         }
+        e.tint = 0xffffffffu;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
         e.width = bitmap.width();
@@ -94,7 +98,7 @@ SDL_Texture* SdlDrawDevice::TextureFor(const Bitmap& bitmap) {
     }
     SDL_UpdateTexture(e.texture, nullptr, bitmap.data(), bitmap.pitch());
     e.version = bitmap.version();
-    return e.texture;
+    return &e;
 }
 
 void SdlDrawDevice::Evict() {
@@ -103,12 +107,13 @@ void SdlDrawDevice::Evict() {
         SDL_DestroyTexture(item.second.texture);
         return true;
     });
+    recent_.fill({});
 }
 
 void SdlDrawDevice::Draw(const DrawList& list) {
     const auto& vertices = list.vertices();
     for (const DrawCommand& c : list.commands()) {
-        SDL_Texture* texture = c.texture ? TextureFor(*c.texture) : nullptr;
+        Entry* texture = c.texture ? TextureFor(*c.texture) : nullptr;
         if (c.texture && !texture) continue;
         if (c.firstVertex >= 0)
             DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, texture, 0xffffffffu);
@@ -117,7 +122,7 @@ void SdlDrawDevice::Draw(const DrawList& list) {
     }
 }
 
-void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
+void SdlDrawDevice::DrawQuad(const DrawCommand& c, Entry* texture) {
     Vec2 ex = c.corners[1] - c.corners[0], ey = c.corners[3] - c.corners[0];
     float cross = ex.x * ey.y - ex.y * ey.x;
     float w = ex.Length(), h = ey.Length();
@@ -150,7 +155,7 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
         }
         return;
     }
-    SetTint(texture, col);
+    SetTint(*texture, c.rgba);
     float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
     SDL_Rect src{static_cast<int>(std::lround(c.source.x * tw)),
                  static_cast<int>(std::lround(c.source.y * th)),
@@ -158,13 +163,13 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, SDL_Texture* texture) {
                  static_cast<int>(std::lround(c.source.height * th))};
     double angle = std::atan2(ex.y, ex.x) * 180.0 / M_PI;
     if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+        SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, SDL_Texture* texture, uint32_t tint) {
+void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, Entry* texture, uint32_t tint) {
     static thread_local std::vector<SDL_Vertex> out;
     out.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -172,8 +177,8 @@ void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, SDL_Texture* t
         out[i].tex_coord = {v[i].uv.x, v[i].uv.y};
         out[i].color = ToSdl(Multiply(v[i].rgba, tint));
     }
-    if (texture) SetTint(texture, {255, 255, 255, 255});
-    SDL_RenderGeometry(renderer_, texture, out.data(), count, nullptr, 0);
+    if (texture) SetTint(*texture, 0xffffffffu);
+    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, out.data(), count, nullptr, 0);
 }
 
 void SdlDrawDevice::Flush() {

@@ -3,6 +3,7 @@
 // an offscreen surface). Bitmaps become textures on first use and are
 // uploaded again when their version changes; textures unused for a while are
 // let go.
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -37,14 +38,24 @@ class SdlDrawDevice : public DrawDevice {
         uint32_t version = 0;
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
+        uint32_t tint = 0xffffffffu;  // the colour and alpha last set on the texture
     };
-    SDL_Texture* TextureFor(const Bitmap& bitmap);
-    void DrawQuad(const DrawCommand& c, SDL_Texture* texture);
-    void DrawTriangles(const DrawVertex* v, int count, SDL_Texture* texture, uint32_t tint);
+    // The bitmap's texture, uploaded if it changed; null when there is none.
+    Entry* TextureFor(const Bitmap& bitmap);
+    void DrawQuad(const DrawCommand& c, Entry* texture);
+    void DrawTriangles(const DrawVertex* v, int count, Entry* texture, uint32_t tint);
+    void SetTint(Entry& e, uint32_t rgba);
     void Evict();
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> textures_;
+    // The entries of recently drawn bitmaps by id, in front of the map: a
+    // frame draws a few textures many times over.
+    struct Recent {
+        uint64_t id = 0;
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
     uint64_t frame_ = 0;
 };
 

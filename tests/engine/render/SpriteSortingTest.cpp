@@ -186,4 +186,38 @@ TEST(DrawListTest, BatchesByTextureInsideEqualKeysOnly) {
     EXPECT_LT(DrawList::WorldKey(0, 5, -100), DrawList::WorldKey(1, -5, 100));
 }
 
+// A list sorted again starts from its previous order; whatever changed in
+// between, it ends in the order a fresh list gets.
+TEST(DrawListTest, SortingAgainGivesTheSameOrderAsAFreshList) {
+    Bitmap a(1, 1), b(1, 1);
+    Vec2 q[4] = {};
+    auto fill = [&](DrawList& list, const std::vector<int>& orders) {
+        list.Clear();
+        for (size_t i = 0; i < orders.size(); ++i)
+            list.Quad(i % 2 ? &a : &b, {}, q, Color::White(), DrawList::WorldKey(0, orders[i], 0));
+    };
+    auto sequences = [](const DrawList& list) {
+        std::vector<uint32_t> out;
+        for (auto& c : list.commands()) out.push_back(c.sequence);
+        return out;
+    };
+    DrawList reused;
+    const std::vector<std::vector<int>> frames = {
+        {5, 1, 4, 1, 3, 9, 2, 6},  // first sort
+        {5, 1, 4, 1, 3, 9, 2, 6},  // unchanged
+        {5, 1, 4, 1, 3, 0, 2, 6},  // one moved far
+        {9, 8, 7, 6, 5, 4, 3, 2},  // all reversed
+        {1, 1, 1, 1},              // fewer
+        {2, 1, 1, 2},              // as many, other keys
+    };
+    for (const auto& orders : frames) {
+        DrawList fresh;
+        fill(fresh, orders);
+        fresh.SortForBatching();
+        fill(reused, orders);
+        reused.SortForBatching();
+        EXPECT_EQ(sequences(reused), sequences(fresh)) << "frame with " << orders.size() << " quads";
+    }
+}
+
 }  // namespace
