@@ -62,7 +62,8 @@ class ShopPanel : public Panel {
             .Field("Bubble", &ShopPanel::Bubble)
             .Field("noMoneyColor", &ShopPanel::noMoneyColor)
             .Field("haveMoneyColor", &ShopPanel::haveMoneyColor)
-            .Field("UpgradeCount", &ShopPanel::UpgradeCount);
+            .Field("UpgradeCount", &ShopPanel::UpgradeCount)
+            .Method("OnYesButtonPress", &ShopPanel::OnYesButtonPress);
     }
 
   protected:
