@@ -81,9 +81,10 @@ struct KitchenLevel : ProfileFixture {
     void Click(const std::string& path) {
         engine::GameObject* obj = Object(path);
         ASSERT_TRUE(obj) << path;
-        if (auto* timer = obj->GetComponent<game::ProcessTimer>())
+        if (auto* timer = obj->GetComponent<game::ProcessTimer>()) {
             ASSERT_TRUE(RunUntil([timer] { return timer->State == game::ProcessTimerState::STEADY; }, 20))
                 << path << " never got ready";
+        }
         engine::Vec3 at = obj->transform().position();
         if (auto* area = obj->GetComponent<engine::Collider2D>()) at += engine::Vec3(area->offset, 0);
         engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(at);
