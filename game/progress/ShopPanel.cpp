@@ -66,6 +66,9 @@ void ShopPanel::OnEnable() {
 }
 
 void ShopPanel::Start() {
+    // While the scene comes in, the scenery may come into play after the
+    // panel; by the panel's start it is there.
+    if (!Shop) Shop = engine::GameObject::FindWithTag("Shop");
     UpdateMoneyText();
     if (ShoppingYesButton) {
         engine::Ref<ShopPanel> self(this);
