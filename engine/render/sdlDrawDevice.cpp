@@ -27,6 +27,16 @@ uint32_t Multiply(uint32_t x, uint32_t y) {
     return out;
 }
 
+// The part of the texture a quad shows, in texture pixels; null for all of it.
+const SDL_Rect* SourceRect(const DrawCommand& c, SDL_Rect& out) {
+    const Rect& s = c.source;
+    if (s.x == 0 && s.y == 0 && s.width == 1 && s.height == 1) return nullptr;
+    float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
+    out = {static_cast<int>(std::lround(s.x * tw)), static_cast<int>(std::lround(s.y * th)),
+           static_cast<int>(std::lround(s.width * tw)), static_cast<int>(std::lround(s.height * th))};
+    return &out;
+}
+
 }  // namespace
 
 // Changing a texture's tint makes SDL carry out the queued drawing that uses
@@ -124,6 +134,14 @@ void SdlDrawDevice::Draw(const DrawList& list) {
 
 void SdlDrawDevice::DrawQuad(const DrawCommand& c, Entry* texture) {
     Vec2 ex = c.corners[1] - c.corners[0], ey = c.corners[3] - c.corners[0];
+    SDL_Rect src;
+    // Most pictures stand upright and unmirrored: straight to a copy.
+    if (texture && ex.y == 0 && ey.x == 0 && ex.x > 0 && ey.y > 0) {
+        SetTint(*texture, c.rgba);
+        SDL_FRect dst{c.corners[0].x, c.corners[0].y, ex.x, ey.y};
+        SDL_RenderCopyF(renderer_, texture->texture, SourceRect(c, src), &dst);
+        return;
+    }
     float cross = ex.x * ey.y - ex.y * ey.x;
     float w = ex.Length(), h = ey.Length();
     if (std::fabs(cross) < 1e-6f) return;
@@ -156,16 +174,12 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, Entry* texture) {
         return;
     }
     SetTint(*texture, c.rgba);
-    float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
-    SDL_Rect src{static_cast<int>(std::lround(c.source.x * tw)),
-                 static_cast<int>(std::lround(c.source.y * th)),
-                 static_cast<int>(std::lround(c.source.width * tw)),
-                 static_cast<int>(std::lround(c.source.height * th))};
+    const SDL_Rect* source = SourceRect(c, src);
     double angle = std::atan2(ex.y, ex.x) * 180.0 / M_PI;
     if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01)
-        SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
+        SDL_RenderCopyF(renderer_, texture->texture, source, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, angle, nullptr,
+        SDL_RenderCopyExF(renderer_, texture->texture, source, &dst, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
 }
 
