@@ -11,6 +11,7 @@ Coordinates of the rig are picture pixels at 100 pixels per world unit, y up, wi
 feet (or, seated, the hips) at the origin.
 """
 import json
+import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -23,7 +24,7 @@ BLUSH = "#ff9e9e"
 # Joints of the standing rig, in pixels above the feet.
 HIP_Y, SHOULDER_Y, NECK_Y, LEG_X, SHOULDER_X = 45, 84, 88, 9, 23
 # Seated rig: the hips on the chair at the origin.
-SIT_SHOULDER, SIT_NECK = (0, 39), (0, 43)
+SIT_NECK = (0, 43)
 SIT_ARM = (14, 38)
 
 # Depth of the parts in front of the figure's own z (toward the viewer is negative).
@@ -77,7 +78,7 @@ LOOKS = {
                    shoes="#2b2d42", hair="#3d2c2a", hairstyle="parted", bowtie=True, vest=True, scale=1.1,
                    slim=True, worker="WAITER"),
     "brother": dict(kind="staff", who="the brother", top="#ffd166", top2="#f4a259", legs="#4d96ff",
-                    shoes="#ffffff", hair="#e07a3f", hairstyle="messy", freckles=True, scale=0.94,
+                    shoes="#ffffff", hair="#e07a3f", hairstyle="messy", freckles=True, logo=True, scale=0.94,
                     worker="BROTHER"),
 }
 GUESTS = [n for n, l in LOOKS.items() if l["kind"] == "guest"]
@@ -89,12 +90,11 @@ STAFF = [n for n, l in LOOKS.items() if l["kind"] == "staff"]
 def leg_svg(look, bent=False):
     L = LOOKS[look]
     leg = L["legs"]
-    trouser = "" if leg == SKIN else ""
     if L.get("shorts"):
         body = (f'<rect x="4" y="16" width="10" height="24" rx="4" {s(SKIN)}/>'
                 f'<rect x="2" y="1" width="14" height="18" rx="5" {s(leg)}/>')
     else:
-        body = f'<rect x="3" y="1" width="12" height="40" rx="5" {s(leg)}/>{trouser}'
+        body = f'<rect x="3" y="1" width="12" height="40" rx="5" {s(leg)}/>'
     body += f'<path d="M1 44 Q1 37 9 37 L13 37 Q18 37 18 44 L18 47 L1 47 Z" {s(L["shoes"])}/>'
     return body
 
@@ -108,9 +108,9 @@ def body_svg(look, back=False):
     bottom = 72 if L.get("dress") else 56
     parts = []
     if L.get("dress"):
-        parts.append(f'<path d="M{x0 + 4} 8 Q28 2 {x0 + w - 4} 8 L{x0 + w + 6} {bottom} L{x0 - 6} {bottom} Z" '
+        parts.append(f'<path d="M{x0 + 4} 8 Q28 2 {x0 + w - 4} 8 L{x0 + w + 2} {bottom} L{x0 - 2} {bottom} Z" '
                      f'{s(top)}/>')
-        parts.append(f'<path d="M{x0 - 3} {bottom - 8} L{x0 + w + 3} {bottom - 8}" stroke="{top2}" '
+        parts.append(f'<path d="M{x0 - 0.5} {bottom - 8} L{x0 + w + 0.5} {bottom - 8}" stroke="{top2}" '
                      f'stroke-width="4"/>')
     else:
         parts.append(f'<rect x="{x0}" y="6" width="{w}" height="{bottom - 6}" rx="14" {s(top)}/>')
@@ -156,7 +156,7 @@ def body_svg(look, back=False):
         parts.append(f'<path d="M20 7 L28 22 L36 7 Z" {s(top2)}/>'
                      f'<circle cx="28" cy="30" r="2" fill="{OUTLINE}"/><circle cx="28" cy="40" r="2" '
                      f'fill="{OUTLINE}"/>')
-    if L.get("freckles") or look == "brother":
+    if L.get("logo"):  # the café's heart on the shirt
         parts.append(f'<path d="M22 30 Q28 22 34 30 Q28 38 22 30 Z" fill="#ea5455"/>')
     return "".join(parts)
 
@@ -217,7 +217,7 @@ def face(look):
         parts.append(''.join(f'<circle cx="{x}" cy="{y}" r="1.2" fill="#c8783a"/>'
                              for x, y in ((24, 58), (28, 60), (52, 60), (56, 58))))
     if look in ("lina", "hero", "greta"):  # lashes
-        parts.append(f'<path d="M26 50 L28 51 M54 50 L52 51" stroke="#4a4e69" stroke-width="2" '
+        parts.append(f'<path d="M27.8 52.8 L24.6 50.8 M52.2 52.8 L55.4 50.8" stroke="#4a4e69" stroke-width="2" '
                      f'stroke-linecap="round"/>')
     return "".join(parts)
 
@@ -431,7 +431,6 @@ def clip(name, comment, length, loop, curves):
 
 def wave(path, prop, base, amp, length, steps=4, phase=0.0):
     """A smooth back-and-forth over one loop."""
-    import math
     return curve(path, prop, [(length * i / steps, base + amp * math.sin(2 * math.pi * (i / steps + phase)))
                               for i in range(steps + 1)])
 
@@ -448,7 +447,6 @@ def guest_clips(look):
     """The look's body clips: standing, walking, and the seated steps of a visit."""
     L = LOOKS[look]
     slow = 1.25 if L.get("cane") else 1.0
-    stoop_arm = 0
     base = f"{look}/rig"
     view = [f"{base}/front", f"{base}/back"]
     seat = f"{look}/rig"
@@ -458,7 +456,7 @@ def guest_clips(look):
             neutral.append(curve(f"{v}/{p}", "localEulerAngles.z", [(0, 0)]))
     neutral.append(curve(base, "localPosition.y", [(0, 0)]))
     for p in ("arm", "armBack", "head", "body"):
-        neutral.append(curve(f"{seat}/{p}", "localEulerAngles.z", [(0, stoop_arm)]))
+        neutral.append(curve(f"{seat}/{p}", "localEulerAngles.z", [(0, 0)]))
     neutral.append(curve(f"{seat}/body", "localPosition.x", [(0, 0)]))
     for prop in ("Menu", "Spoon"):
         neutral.append(active(f"{seat}/arm/{prop}", False))
