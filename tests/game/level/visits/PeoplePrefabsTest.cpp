@@ -75,6 +75,46 @@ TEST(PeopleAssets, EveryGuestLookHasTheVisitsStatesAndAnimatesOnlyItsOwnParts) {
     }
 }
 
+// A visit moves a seated guest on with "Next" once per wait and once per course, whatever
+// the visit holds (a second order, a photo): after the menu and the first wait, eating and
+// waving for the staff must take turns, each with its own prop in hand.
+TEST(PeopleAssets, SeatedGuestsTakeTurnsEatingAndCallingForTheStaff) {
+    engine::Engine engine;
+    ASSERT_TRUE(engine.LoadSceneNow("empty")) << engine.lastLoadError();
+    std::string error;
+    auto set = engine::Assets::Load<ClientAnimationSet>("config/looks/setting0_guests", error);
+    auto seatPrefab = LoadPrefab("prefabs/setting0/guest_seat");
+    ASSERT_TRUE(set && seatPrefab) << error;
+    struct Step {
+        const char* state;
+        const char* prop;  // shown in the guest's hand, or none
+    };
+    const Step steps[] = {{"Seated", "Menu"},   {"Waiting", nullptr}, {"Eating", "Spoon"},
+                          {"Calling", nullptr}, {"Eating", "Spoon"},  {"Calling", nullptr}};
+    for (size_t i = 0; i < set->CharacterAnimationControllers.size(); ++i) {
+        const auto& look = set->CharacterAnimationControllers[i];
+        engine::GameObject* seat = engine::GameObject::Instantiate(seatPrefab->root());
+        auto* animator = seat->GetComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(look);
+        animator->SetTrigger("Sit");
+        for (const Step& step : steps) {
+            engine.Step(kStep);
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(step.state))
+                << "look " << i << ": " << step.state;
+            std::vector<std::string> props;
+            for (const char* prop : {"Menu", "Spoon"})
+                for (const engine::GameObject* child : seat->children())
+                    if (const engine::GameObject* p = child->Find(std::string("rig/arm/") + prop);
+                        p && child->activeSelf() && p->activeSelf())
+                        props.push_back(prop);
+            EXPECT_EQ(props, step.prop ? std::vector<std::string>{step.prop} : std::vector<std::string>{})
+                << "look " << i << ": " << step.state;
+            animator->SetTrigger("Next");
+        }
+        engine::GameObject::Destroy(seat);
+    }
+}
+
 TEST(PeopleAssets, StaffAreTheirTypesAndAnimateOnlyTheirOwnParts) {
     engine::Engine engine;
     const WorkerType types[] = {WorkerType::HERO, WorkerType::WAITER, WorkerType::BROTHER};
