@@ -92,14 +92,15 @@ engine::Routine ShopPanel::Opening() {
 }
 
 void ShopPanel::OnDisable() {
-    // Leaving with the scene is not closing the shop.
+    engine::Time::SetTimeScale(1);
+    // Leaving with the scene is not closing the shop: the game runs on in
+    // the next scene, and there is no level left to open.
     if (!gameObject()->inWorld()) return;
     ProfileManager::SetProperty("UpgradsOnSetting_" + std::to_string(GameController::CurrentSettingIndex()),
                                 UpgradeCount);
     ProfileManager::SaveProfile();
     if (LevelController::Instance) LevelController::Instance->ActivateAllObjects();
     Worker::ShowAllWorkers();
-    engine::Time::SetTimeScale(1);
     if (Shop) Shop->SetActive(false);
 }
 

@@ -238,6 +238,16 @@ TEST_F(ShopTest, EarlierPurchasesOfThisDifficultyApplyAtLevelStart) {
     }
 }
 
+TEST_F(ShopTest, LeavingTheLevelWithTheShopOpenIsNotClosingIt) {
+    ProfileManager::SetProperty("UpgradeMoney", 600);
+    OpenLevel();
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(engine_->LoadSceneNow("empty")) << engine_->lastLoadError();
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the next scene runs";
+    EXPECT_FALSE(ProfileManager::CurrentProfile()->propertyDictionary.Contains("UpgradsOnSetting_0NORMAL"));
+}
+
 TEST_F(ShopTest, ScriptedRunsCloseTheShopThroughItsPlayButton) {
     game::ShopAutoClose::Install();
     ProfileManager::SetProperty("UpgradeMoney", 600);
