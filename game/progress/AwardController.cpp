@@ -20,10 +20,9 @@ namespace game {
 namespace {
 // How many frames after a scene load the panel is looked for.
 constexpr int kPanelSearchFrames = 10;
-// Between one panel's start and the next.
+// A short pause between one panel's appearance and the next.
 constexpr double kPanelGap = 0.05;
 const std::vector<Award> kNoAwards;
-
 }  // namespace
 
 void AwardController::Awake() {
@@ -52,8 +51,7 @@ std::vector<Award> AwardController::LoadAwards() {
     std::vector<Award> awards;
     std::set<std::string> resources;
     for (const auto& item : engine::Assets::LoadAll<AwardItem>(AwardItem::kFolder)) {
-        // One counter belongs to one award; a second award on it would be won
-        // in the same moment and hide the first one's panel.
+        // A counter is its award's own profile property, so it serves one award.
         if (item->Resource.empty() || !resources.insert(item->Resource).second) {
             engine::Log::Error(item->path() + ": Resource \"" + item->Resource +
                                "\" is empty or used by another award; the award is left out");
