@@ -19,33 +19,13 @@ namespace game {
 
 namespace {
 const engine::Vec3 kHiddenBubble{0, 0, -100};
-
-void OnClick(engine::GameObject* holder, const char* name, std::function<void()> action) {
-    engine::GameObject* obj = holder ? holder->FindDescendant(name) : nullptr;
-    engine::Button* button = obj ? obj->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-        engine::Log::Error((holder ? holder->path() : std::string("ShopPanel")) + " has no button " + name);
-        return;
-    }
-    button->onClick.Add(std::move(action));
-}
 }  // namespace
 
 void ShopPanel::Awake() {
     Panel::Awake();
     if (!Parent)
         engine::Log::Error(gameObject()->path() + " ShopPanel has no Parent panel to give the level back to");
-    engine::Ref<ShopPanel> self(this);
-    for (const char* side : {"LeftPanel", "TopPanel"})
-        OnClick(gameObject()->FindChild(side), "PlayButton", [self] {
-            if (self) self->Close();
-        });
-    if (ShoppingPanel)
-        OnClick(ShoppingPanel->gameObject(), "NoButton", [self] {
-            if (self && self->ShoppingPanel) self->ShoppingPanel->Close();
-        });
-    else
-        engine::Log::Error(gameObject()->path() + " ShopPanel has no ShoppingPanel");
+    if (!ShoppingPanel) engine::Log::Error(gameObject()->path() + " ShopPanel has no ShoppingPanel");
 }
 
 void ShopPanel::OnEnable() {

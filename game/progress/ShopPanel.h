@@ -9,9 +9,8 @@
 //
 // The panel's object has the side panels "LeftPanel" (wide screens) and
 // "TopPanel" (square screens), each with a text "MoneyText" and a button
-// "PlayButton" that closes the shop; the confirmation panel has a button
-// "NoButton" that closes it. The shop's Parent is the in-level interface
-// panel, which closing the shop opens.
+// "PlayButton" that closes the shop. The shop's Parent is the in-level
+// interface panel, which closing the shop opens.
 #include <string>
 
 #include "engine/core/Component.h"
