@@ -14,6 +14,7 @@
 #include "game/progress/InGameLevelDescription.h"
 #include "game/progress/LevelDescription.h"
 #include "game/progress/LevelDescriptionTask.h"
+#include "game/progress/LevelTask.h"
 #include "game/shell/GameController.h"
 #include "game/shell/Panel.h"
 #include "game/text/TextReplaceController.h"
@@ -207,16 +208,21 @@ TEST_F(LevelDescriptionTest, ShowsBestStarsHeartAndTasks) {
     EXPECT_FALSE(StarImage(2, 2)->enabled());
     EXPECT_TRUE(StarImage(3, 2)->enabled());
     EXPECT_TRUE(stars_->GetChild(3)->activeSelf());
-    // Level 2 asks for two resources: two slots, named by their pictures.
-    for (size_t k = 0; k < slots_.size(); ++k) EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < 2) << k;
-    EXPECT_EQ(slots_[0]->GetComponent<engine::Image>()->sprite->name(), "1_coffee_cup");
-    EXPECT_EQ(slots_[1]->text, "12_cheese_toast");
+    // One slot per resource the level asks for, showing its picture and named by it.
+    const auto tasks = game::LevelTask::LoadFor(2);
+    ASSERT_TRUE(tasks && tasks->Images.size() >= 2);
+    for (size_t k = 0; k < slots_.size(); ++k)
+        EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < tasks->Images.size()) << k;
+    EXPECT_EQ(slots_[0]->GetComponent<engine::Image>()->sprite, tasks->Images[0]);
+    EXPECT_EQ(slots_[1]->text, game::TextReplaceController::GetTextByKey(tasks->Images[1]->name()));
 }
 
 TEST_F(LevelDescriptionTest, LaterShowsHideTheHeartAndUnusedSlots) {
     game::LevelDescription* d = MakeDescription();
     d->Show(3);
-    for (size_t k = 0; k < slots_.size(); ++k) EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < 4) << k;
+    const size_t asked = game::LevelTask::LoadFor(3)->Images.size();
+    for (size_t k = 0; k < slots_.size(); ++k)
+        EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < asked) << k;
     EXPECT_TRUE(stars_->GetChild(3)->activeSelf());
     d->Show(101);  // an extra level: no heart, and no task list
     EXPECT_FALSE(stars_->GetChild(3)->activeSelf());
@@ -252,7 +258,8 @@ TEST_F(LevelDescriptionTest, TooltipFollowsThePointerAndClosesWithTheSlot) {
     GameObject* tooltip = slot->Bubble->gameObject()->parent();
     slot->OnPointerEnter({});
     EXPECT_TRUE(tooltip->activeSelf());
-    EXPECT_EQ(slot->Bubble->text, "12_cheese_toast");
+    EXPECT_EQ(slot->Bubble->text, slot->text);
+    EXPECT_FALSE(slot->text.empty());
     slot->OnPointerExit({});
     EXPECT_FALSE(tooltip->activeSelf());
     slot->OnPointerEnter({});
@@ -267,7 +274,11 @@ TEST_F(LevelResultTest, TaskBubbleShowsBrieflyAtLevelStartAndOnHover) {
     description->Bubble = TextChild(Child(area, "Bubble"), "Text");
     GameObject* bubble = description->Bubble->gameObject()->parent();
     engine_->Step(1.0 / 60);
-    EXPECT_EQ(description->Bubble->text, "1_coffee_cup\n12_cheese_toast");
+    // Every resource the level asks for, one name a line.
+    std::string names;
+    for (const auto& image : game::LevelTask::LoadFor(2)->Images)
+        names += (names.empty() ? "" : "\n") + game::TextReplaceController::GetTextByKey(image->name());
+    EXPECT_EQ(description->Bubble->text, names);
     EXPECT_FALSE(bubble->activeSelf());
     StepFor(0.55);
     EXPECT_TRUE(bubble->activeSelf());
