@@ -27,6 +27,9 @@ HIP_Y, SHOULDER_Y, NECK_Y, LEG_X, SHOULDER_X = 45, 84, 88, 9, 23
 SIT_NECK = (0, 43)
 SIT_ARM = (14, 38)
 
+FROWN_BROWS = ('<path d="M25 45 L35 49 M55 45 L45 49" stroke="#4a4e69" stroke-width="3" '
+               'stroke-linecap="round"/>')
+
 # Depth of the parts in front of the figure's own z (toward the viewer is negative).
 Z = {"shadow": 0.002, "back_arm": 0.001, "leg": 0.0, "body": -0.001, "arm": -0.002, "head": -0.003,
      "prop": -0.004, "hat": -0.005, "fume": -0.006}
@@ -300,6 +303,13 @@ def make_pictures():
                      f'<path d="M7 30 L7 12" stroke="{OUTLINE}" stroke-width="5" stroke-linecap="round"/>'
                      f'<path d="M7 30 L7 12" stroke="#dfe7ef" stroke-width="2.5" stroke-linecap="round"/>'
                      f'<ellipse cx="7" cy="8" rx="5" ry="6.5" {s("#dfe7ef")}/>'),
+        # A cross face over the head picture (same frame as the heads): knitted brows and a
+        # pout over the smile; under a moustache only the brows.
+        frown=sprite("frown", 80, 96, (40, 76),
+                     f'<ellipse cx="40" cy="65.5" rx="8.5" ry="5" fill="{SKIN}"/>'
+                     '<path d="M34 68 Q40 62.5 46 68" stroke="#c8383a" stroke-width="3" fill="none" '
+                     'stroke-linecap="round"/>' + FROWN_BROWS),
+        frown_brows=sprite("frown_brows", 80, 96, (40, 76), FROWN_BROWS),
         fume=sprite("fume", 30, 30, (15, 15),
                     '<path d="M15 2 L15 11 M15 19 L15 28 M2 15 L11 15 M19 15 L28 15" stroke="#ea5455" '
                     'stroke-width="5" stroke-linecap="round"/>'),
@@ -405,7 +415,9 @@ def seated_look(look, pics, shared):
         part("armBack", P["arm"], -SIT_ARM[0], SIT_ARM[1], Z["back_arm"]),
         part("body", P["body"], 0, -5, Z["body"]),
         part("head", P["head"], SIT_NECK[0], SIT_NECK[1], Z["head"],
-             [part("Fume", shared["fume"], 24, 50, Z["fume"] - Z["head"], active=False)],
+             [part("Fume", shared["fume"], 24, 50, Z["fume"] - Z["head"], active=False),
+              part("Frown", shared["frown_brows" if L.get("moustache") else "frown"], 0, 0,
+                   Z["prop"] - Z["head"], active=False)],
              scale=[head_scale, head_scale, 1] if head_scale else None),
         part("arm", P["arm"], SIT_ARM[0], SIT_ARM[1], Z["arm"], hand),
     ], scale=[sc, sc, 1])
@@ -461,6 +473,7 @@ def guest_clips(look):
     for prop in ("Menu", "Spoon"):
         neutral.append(active(f"{seat}/arm/{prop}", False))
     neutral.append(active(f"{seat}/head/Fume", False))
+    neutral.append(active(f"{seat}/head/Frown", False))
     neutral.append(curve(f"{seat}/head/Fume", "localScale.x", [(0, 1)]))
     neutral.append(curve(f"{seat}/head/Fume", "localScale.y", [(0, 1)]))
 
@@ -495,6 +508,7 @@ def guest_clips(look):
                                   wave(f"{seat}/head", "localEulerAngles.z", 0, 9, 1.2)]))
     names["angry"] = clip(f"{look}_angry", f"The {who} cross: arms folded, fuming.", 0.8, True, posed(neutral, [
         active(f"{seat}/head/Fume", True),
+        active(f"{seat}/head/Frown", True),
         # arms folded across the chest
         curve(f"{seat}/arm", "localEulerAngles.z", [(0, -95)]),
         curve(f"{seat}/armBack", "localEulerAngles.z", [(0, 95)]),
