@@ -310,6 +310,11 @@ def make_pictures():
                      '<path d="M34 68 Q40 62.5 46 68" stroke="#c8383a" stroke-width="3" fill="none" '
                      'stroke-linecap="round"/>' + FROWN_BROWS),
         frown_brows=sprite("frown_brows", 80, 96, (40, 76), FROWN_BROWS),
+        # A guest enjoying the food: eyes shut in two happy arcs.
+        yum=sprite("yum", 80, 96, (40, 76),
+                   f'<circle cx="31" cy="54" r="4.8" fill="{SKIN}"/><circle cx="49" cy="54" r="4.8" fill="{SKIN}"/>'
+                   '<path d="M27 56 Q31 50.5 35 56 M45 56 Q49 50.5 53 56" stroke="#4a4e69" stroke-width="2.6" '
+                   'fill="none" stroke-linecap="round"/>'),
         fume=sprite("fume", 30, 30, (15, 15),
                     '<path d="M15 2 L15 11 M15 19 L15 28 M2 15 L11 15 M19 15 L28 15" stroke="#ea5455" '
                     'stroke-width="5" stroke-linecap="round"/>'),
@@ -417,7 +422,8 @@ def seated_look(look, pics, shared):
         part("head", P["head"], SIT_NECK[0], SIT_NECK[1], Z["head"],
              [part("Fume", shared["fume"], 24, 50, Z["fume"] - Z["head"], active=False),
               part("Frown", shared["frown_brows" if L.get("moustache") else "frown"], 0, 0,
-                   Z["prop"] - Z["head"], active=False)],
+                   Z["prop"] - Z["head"], active=False),
+              part("Yum", shared["yum"], 0, 0, Z["prop"] - Z["head"], active=False)],
              scale=[head_scale, head_scale, 1] if head_scale else None),
         part("arm", P["arm"], SIT_ARM[0], SIT_ARM[1], Z["arm"], hand),
     ], scale=[sc, sc, 1])
@@ -474,6 +480,7 @@ def guest_clips(look):
         neutral.append(active(f"{seat}/arm/{prop}", False))
     neutral.append(active(f"{seat}/head/Fume", False))
     neutral.append(active(f"{seat}/head/Frown", False))
+    neutral.append(active(f"{seat}/head/Yum", False))
     neutral.append(curve(f"{seat}/head/Fume", "localScale.x", [(0, 1)]))
     neutral.append(curve(f"{seat}/head/Fume", "localScale.y", [(0, 1)]))
 
@@ -518,6 +525,7 @@ def guest_clips(look):
         wave(f"{seat}/head", "localEulerAngles.z", 0, 3, 0.4)]))
     names["eat"] = clip(f"{look}_eat", f"The {who} seated, eating with a spoon.", 0.9, True, posed(neutral, [
         active(f"{seat}/arm/Spoon", True),
+        curve(f"{seat}/head/Yum", "active", [(0, 0), (0.3, 1), (0.65, 0)], "GameObject"),
         curve(f"{seat}/arm", "localEulerAngles.z", [(0, 70), (0.35, 150), (0.55, 150), (0.9, 70)]),
         curve(f"{seat}/head", "localEulerAngles.z", [(0, -6), (0.35, 2), (0.55, 2), (0.9, -6)])]))
     names["call"] = clip(f"{look}_call", f"The {who} seated after a course, waving for the staff: to pay, for the "
