@@ -6,6 +6,7 @@
 #include "game/level/visits/ClientPlace.h"
 #include "game/objects/PeopleUseRegenerator.h"
 #include "game/objects/WorkerController.h"
+#include "game/validation/QueueScripts.h"
 #include "game/validation/WaypointModel.h"
 
 namespace game::validation {
@@ -60,7 +61,7 @@ void CheckWaypointComponents(const DataFile& file, Problems& problems) {
 
 void CheckConnectivity(const DataFile& file, Problems& problems) {
     std::vector<Spot> starts, spots;
-    for (const ClientPlace* place : file.All<ClientPlace>()) {
+    for (const ClientPlace* place : ServedPlaces(file, false)) {
         if (const engine::GameObject* start = ClientStart(*place->gameObject()))
             starts.push_back({start, "client start"});
         AddSeats(*place->gameObject(), spots);

@@ -9,7 +9,8 @@ namespace game::validation {
 void CheckEdges(const DataFile& file, Problems& problems);
 // A waypoint component has its Graph beside it, and a file has only one.
 void CheckWaypointComponents(const DataFile& file, Problems& problems);
-// From the client start every seat, every job spot and every worker can be reached.
+// From the client start every seat and job spot of the served places, every
+// worker station and every worker can be reached.
 void CheckConnectivity(const DataFile& file, Problems& problems);
 
 }  // namespace game::validation
