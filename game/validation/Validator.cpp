@@ -41,6 +41,7 @@ const std::vector<NamedCheck>& AllChecks() {
         {"client start distance", CheckClientStartDistance, true},
         {"workers for jobs", CheckWorkersForJobs, true},
         {"one worker per type", CheckOneWorkerPerType, true},
+        {"reload places", CheckReloadPlaces, false},
         {"level task", CheckLevelTask, true},
         {"level music", CheckLevelMusic, true},
         {"next scene", CheckNextScene, true},

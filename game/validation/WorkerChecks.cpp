@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "game/actors/IWorkerInteraction.h"
 #include "game/actors/Worker.h"
 #include "game/level/visits/ClientPlace.h"
 #include "game/objects/WorkerController.h"
@@ -65,6 +66,13 @@ void CheckOneWorkerPerType(const DataFile& file, Problems& problems) {
                         std::string("a second ") + WorkerTypeName(worker->workerType) + " (the first is " +
                             DataFile::PathOf(it->second->gameObject()) + ")");
     }
+}
+
+void CheckReloadPlaces(const DataFile& file, Problems& problems) {
+    for (const Worker* worker : file.All<Worker>())
+        if (worker->ReloadPlace && !worker->ReloadPlace->GetComponent<IWorkerInteraction>())
+            file.Report(problems, worker->gameObject(), "Worker.ReloadPlace",
+                        DataFile::PathOf(worker->ReloadPlace.get()) + " is no station a worker can work at");
 }
 
 }  // namespace game::validation

@@ -9,5 +9,7 @@ namespace game::validation {
 void CheckWorkersForJobs(const DataFile& file, Problems& problems);
 // A level has at most one worker of each type.
 void CheckOneWorkerPerType(const DataFile& file, Problems& problems);
+// A worker's reload place is a station it can work at.
+void CheckReloadPlaces(const DataFile& file, Problems& problems);
 
 }  // namespace game::validation

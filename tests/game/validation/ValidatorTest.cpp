@@ -316,6 +316,9 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
                     {"children", {{{"name", "image"}}}}});
          },
          level + "Waiter2: Worker.workerType: a second WAITER (the first is Waiter)"},
+        {"reload place that is no station",
+         [](Data& d) { d.Component("Waiter", "Worker")["ReloadPlace"] = "Crafts"; },
+         level + "Waiter: Worker.ReloadPlace: Crafts is no station a worker can work at"},
         {"no task list", [](Data& d) { d.files.erase("LevelTask/Level_1.json"); },
          level + "Interface: LevelTask: asset \"LevelTask/Level_1\" not found"},
         {"no music for the setting",
