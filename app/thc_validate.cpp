@@ -40,6 +40,17 @@ int main(int argc, char** argv) {
         }
         files.push_back(file);
     }
+    // Assets name each other relative to the assets folder, so a file is checked from inside it.
+    for (const fs::path& file : files) {
+        std::error_code ec;
+        const fs::path inside = fs::weakly_canonical(file, ec).lexically_relative(
+            fs::weakly_canonical(engine::App::assetsPath(), ec));
+        if (inside.empty() || *inside.begin() == "..") {
+            std::cerr << "thc-validate: " << file.string() << " is not inside the assets folder "
+                      << engine::App::assetsPath().string() << " (name another with --assets)\n";
+            return 2;
+        }
+    }
     // Problems are reported here, each once; the loaders' own warnings would repeat them.
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     const auto started = std::chrono::steady_clock::now();
