@@ -10,7 +10,6 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "game/validation/AssetChecks.h"
 #include "game/validation/Validator.h"
 
 int main(int argc, char** argv) {
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
     const bool all = files.empty();
     if (all) {
         files = v::ShippedDataFiles();
-        v::CheckSharedAssets(problems);
+        v::CheckSharedData(problems);
     }
     int checked = 0, levels = 0;
     for (const fs::path& file : files) {

@@ -56,7 +56,7 @@ void CheckSharedAssets(Problems& problems) {
             problems.push_back({config, "", "", "the game's configuration is missing"});
     // Every data asset under the folders the game reads them from, with what it names.
     namespace fs = std::filesystem;
-    for (const char* folder : {"config", "LevelTask"}) {
+    for (const char* folder : {"config", "LevelTask", "Awards"}) {
         const fs::path dir = engine::App::assetsPath() / folder;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;

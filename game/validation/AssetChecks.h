@@ -12,8 +12,8 @@ void CheckLevelTask(const DataFile& file, Problems& problems);
 void CheckLevelMusic(const DataFile& file, Problems& problems);
 // The cartoon to show after the level is a scene that exists.
 void CheckNextScene(const DataFile& file, Problems& problems);
-// The game's configuration assets, task lists and other data assets load,
-// with every asset they name.
+// The game's configuration assets, task lists, awards and other data assets
+// load, with every asset they name.
 void CheckSharedAssets(Problems& problems);
 
 }  // namespace game::validation

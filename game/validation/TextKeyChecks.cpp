@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelController.h"
 #include "game/objects/HeartOutput.h"
+#include "game/progress/AwardItem.h"
 #include "game/progress/ImageUpgrade.h"
 #include "game/progress/LevelTask.h"
 #include "game/text/TextReplaceController.h"
@@ -70,15 +71,23 @@ bool IsKey(std::string text) {
            std::ranges::all_of(text, keyChar);
 }
 
-void CheckKey(const DataFile& file, Problems& problems, const engine::GameObject* object,
-              const std::string& field, std::string key) {
-    std::erase(key, '%');
+// The languages whose table lacks the key, or nothing.
+std::string MissingFrom(const std::string& key) {
     std::string missing;
     for (const auto& [language, keys] : StringTables())
         if (!keys.count(key)) missing += (missing.empty() ? "" : ", ") + language;
-    if (!missing.empty())
-        file.Report(problems, object, field,
-                    "text key \"" + key + "\" is missing from the string tables " + missing);
+    return missing;
+}
+
+std::string MissingMessage(const std::string& key, const std::string& languages) {
+    return "text key \"" + key + "\" is missing from the string tables " + languages;
+}
+
+void CheckKey(const DataFile& file, Problems& problems, const engine::GameObject* object,
+              const std::string& field, std::string key) {
+    std::erase(key, '%');
+    const std::string missing = MissingFrom(key);
+    if (!missing.empty()) file.Report(problems, object, field, MissingMessage(key, missing));
 }
 
 }  // namespace
@@ -105,6 +114,14 @@ void CheckTextKeys(const DataFile& file, Problems& problems) {
         if (task->Images[i])
             CheckKey(file, problems, controllers.front()->gameObject(),
                      "LevelTask.Images[" + std::to_string(i) + "]", task->Images[i]->name());
+}
+
+void CheckAwardTexts(Problems& problems) {
+    for (const auto& award : engine::Assets::LoadAll<AwardItem>(AwardItem::kFolder)) {
+        const std::string missing = MissingFrom(award->Key);
+        if (!missing.empty())
+            problems.push_back({award->path(), "", "AwardItem.Key", MissingMessage(award->Key, missing)});
+    }
 }
 
 }  // namespace game::validation

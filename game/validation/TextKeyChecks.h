@@ -8,5 +8,7 @@ namespace game::validation {
 // outputs, the names of shop items and of a level's task pictures) is in
 // every string table.
 void CheckTextKeys(const DataFile& file, Problems& problems);
+// Every award's title key is in every string table.
+void CheckAwardTexts(Problems& problems);
 
 }  // namespace game::validation

@@ -58,6 +58,11 @@ Checked ValidateFile(const std::filesystem::path& file, Problems& problems) {
     return level ? Checked::Level : Checked::Data;
 }
 
+void CheckSharedData(Problems& problems) {
+    CheckSharedAssets(problems);
+    CheckAwardTexts(problems);
+}
+
 std::vector<std::filesystem::path> ShippedDataFiles() {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;

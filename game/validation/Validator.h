@@ -27,6 +27,10 @@ enum class Checked {
 // Loads one file and runs the checks that apply to it.
 Checked ValidateFile(const std::filesystem::path& file, Problems& problems);
 
+// What no single file holds: the configuration, task lists and awards load,
+// and the awards' titles are in every string table.
+void CheckSharedData(Problems& problems);
+
 // Every shipped scene and prefab: scenes/**/*.json and prefabs/**/*.json of
 // the assets folder, in path order.
 std::vector<std::filesystem::path> ShippedDataFiles();

@@ -10,7 +10,6 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
-#include "game/validation/AssetChecks.h"
 #include "game/validation/Validator.h"
 #include "support/ScratchDir.h"
 
@@ -149,7 +148,7 @@ class ValidatorTest : public ::testing::Test {
         engine::App::SetAssetsPath(dir.path());
         engine::Assets::Clear();
         v::Problems problems;
-        v::CheckSharedAssets(problems);
+        v::CheckSharedData(problems);
         for (const auto& file : v::ShippedDataFiles()) v::ValidateFile(file, problems);
         std::vector<std::string> lines;
         for (const auto& p : problems) lines.push_back(p.Line());
@@ -319,6 +318,13 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
         {"reload place that is no station",
          [](Data& d) { d.Component("Waiter", "Worker")["ReloadPlace"] = "Crafts"; },
          level + "Waiter: Worker.ReloadPlace: Crafts is no station a worker can work at"},
+        {"award title without text",
+         [](Data& d) {
+             d.files["Awards/guests.json"] =
+                 R"({ "type": "AwardItem", "Key": "ach_guests", "Image": "sprites/pay" })";
+         },
+         "Awards/guests.json: AwardItem.Key: text key \"ach_guests\" is missing from the string tables de, "
+         "en"},
         {"no task list", [](Data& d) { d.files.erase("LevelTask/Level_1.json"); },
          level + "Interface: LevelTask: asset \"LevelTask/Level_1\" not found"},
         {"no music for the setting",
