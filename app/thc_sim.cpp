@@ -4,11 +4,13 @@
 // levels with every bot over several seeds and prints the balance table.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -39,33 +41,61 @@ const char* kUsage =
 
 // One balance run in a process of its own, with a fresh profile in a data
 // folder of its own, so that runs never see each other's upgrade money.
-std::optional<int> RunChild(const std::filesystem::path& root, int level, game::BotKind kind, uint64_t seed) {
-    const std::string name = game::BotKindName(kind);
-    const std::filesystem::path data =
-        root / ("level" + std::to_string(level) + "_" + name + "_" + std::to_string(seed));
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-    std::filesystem::create_directories(data, ec);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    const std::string command = "'" + self + "' --level " + std::to_string(level) + " --bot " + name +
-                                " --seed " + std::to_string(seed) + " --data-dir '" + data.string() +
-                                "' 2>/dev/null";
+struct ChildRun {
+    int level = 0;
+    game::BotKind kind = game::BotKind::Idle;
+    uint64_t seed = 0;
+    std::filesystem::path data;
+    FILE* pipe = nullptr;
     std::optional<int> stars;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+};
+
+void StartChild(const std::filesystem::path& root, ChildRun& run) {
+    const std::string name = game::BotKindName(run.kind);
+    run.data = root / ("level" + std::to_string(run.level) + "_" + name + "_" + std::to_string(run.seed));
+    std::error_code ec;
+    std::filesystem::remove_all(run.data, ec);
+    std::filesystem::create_directories(run.data, ec);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    const std::string command = "'" + self + "' --level " + std::to_string(run.level) + " --bot " + name +
+                                " --seed " + std::to_string(run.seed) + " --data-dir '" + run.data.string() +
+                                "' 2>/dev/null";
+    run.pipe = ::popen(command.c_str(), "r");
+}
+
+void FinishChild(ChildRun& run) {
+    if (run.pipe) {
         std::string out;
         char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        ::pclose(pipe);
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, run.pipe)) out.append(buffer, n);
+        ::pclose(run.pipe);
+        run.pipe = nullptr;
         for (size_t start = 0; start < out.size();) {
             size_t end = out.find('\n', start);
             if (end == std::string::npos) end = out.size();
             auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
-            if (line.is_object() && line.value("level_complete", false)) stars = line.value("star_count", 0);
+            if (line.is_object() && line.value("level_complete", false))
+                run.stars = line.value("star_count", 0);
             start = end + 1;
         }
     }
-    std::filesystem::remove_all(data, ec);
-    return stars;
+    std::error_code ec;
+    std::filesystem::remove_all(run.data, ec);
+}
+
+// Plays every run, a few processes at a time.
+std::vector<ChildRun> RunAll(const std::filesystem::path& root, const std::vector<int>& levels, int seeds) {
+    std::vector<ChildRun> runs;
+    for (int level : levels)
+        for (game::BotKind kind : game::BalanceTable::kKinds)
+            for (int s = 1; s <= seeds; ++s) runs.push_back({level, kind, static_cast<uint64_t>(s)});
+    const size_t atOnce = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+    for (size_t first = 0; first < runs.size(); first += atOnce) {
+        const size_t last = std::min(runs.size(), first + atOnce);
+        for (size_t i = first; i < last; ++i) StartChild(root, runs[i]);
+        for (size_t i = first; i < last; ++i) FinishChild(runs[i]);
+    }
+    return runs;
 }
 
 int Balance(const engine::CommandLine& cl) {
@@ -85,9 +115,12 @@ int Balance(const engine::CommandLine& cl) {
                                                           : std::filesystem::temp_directory_path();
     const std::filesystem::path root = base / ("thc_balance_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root, ec);
+    const std::vector<ChildRun> runs = RunAll(root, levels, seeds);
     game::BalanceTable table(seeds);
-    table.Play(levels, [&root](int level, game::BotKind kind, uint64_t seed) {
-        return RunChild(root, level, kind, seed);
+    table.Play(levels, [&runs](int level, game::BotKind kind, uint64_t seed) {
+        for (const ChildRun& r : runs)
+            if (r.level == level && r.kind == kind && r.seed == seed) return r.stars;
+        return std::optional<int>();
     });
     std::filesystem::remove_all(root, ec);
     return table.Print(std::cout) ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/actors/Worker.h"
 #include "game/bot/ScreenTaps.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
@@ -23,10 +24,15 @@ namespace {
 constexpr double kWorkerPatience = 30;
 // Below this much patience a guest gets what is on the tray, even part of the order.
 constexpr float kHurry = 25;
-// How often a novice forgets a guest, and how often a novice's tap on an
-// object goes to a wrong one.
+// Tray slots an expert keeps free when it makes a dish ahead of the orders.
+constexpr size_t kKeepFree = 2;
+// How often a novice forgets a guest for a while (and how long), and how
+// often a novice's tap on an object goes to a wrong one.
 constexpr float kNoviceForgets = 0.1f;
+constexpr float kForgetMin = 8, kForgetMax = 20;
 constexpr float kNoviceSlips = 0.08f;
+// A tap takes effect in the next frame; until then the bot counts it as pending.
+constexpr double kSettle = 0.2;
 // How often the bot looks again when there was nothing to do.
 constexpr double kLookAgain = 0.1;
 
@@ -63,6 +69,7 @@ void BotPlayer::BeforeFrame() {
 void BotPlayer::Rescan(LevelController& level) {
     level_ = &level;
     places_.clear();
+    ordered_.clear();
     pending_.clear();
     scenePlayersOff_ = false;
     engine::Scene* scene = engine::SceneManager::ActiveScene();
@@ -97,11 +104,11 @@ void BotPlayer::Watch(double now) {
         if (state == w.state) continue;
         w.state = state;
         w.tappedAt = -1;
-        w.forgotten = false;
+        w.counted = false;
         w.noticeAt = now;
         if (kind_ == BotKind::Novice) {
             w.noticeAt = now + rng_.Range(1.f, 3.f);
-            w.forgotten = rng_.Value() < kNoviceForgets;
+            if (rng_.Value() < kNoviceForgets) w.noticeAt += rng_.Range(kForgetMin, kForgetMax);
         }
     }
 }
@@ -111,11 +118,23 @@ bool BotPlayer::Waiting(const PlaceWatch& w) const {
            !w.place->NeedRes->empty() && now_ >= w.noticeAt;
 }
 
+bool BotPlayer::Queued(const IWorkerInteraction* job) {
+    for (const auto& [type, worker] : Worker::Workers)
+        if (worker)
+            for (const Worker::Job& j : worker->targets)
+                if (j.target == job) return true;
+    return false;
+}
+
 bool BotPlayer::Busy(const engine::GameObject* obj) const {
     auto it = pending_.find(obj);
-    if (it == pending_.end() || now_ >= it->second.until) return false;
+    if (it == pending_.end()) return false;
     const Pending& p = it->second;
-    // A worker's job ends when the object changes.
+    if (now_ < p.settles) return true;
+    if (now_ >= p.until) return false;
+    // A worker's job lasts while it is in the worker's queue.
+    if (p.job) return Queued(p.job);
+    // A flight ends when it lands on the object.
     if (auto* counter = obj->GetComponent<UseCounter>(); counter && counter->UseCount() != p.uses)
         return false;
     if (auto* timer = obj->GetComponent<ProcessTimer>();
@@ -128,7 +147,6 @@ bool BotPlayer::TapPlace(PlaceWatch& w, double now) {
     if (!ScreenTaps::TapWorld(*w.place->gameObject())) return false;
     ++taps_;
     w.tappedAt = now;
-    w.arrivalsAtTap = w.place->_workerArrivedCount;
     return true;
 }
 
@@ -143,15 +161,19 @@ bool BotPlayer::TapObject(engine::GameObject* obj, double now) {
         p.paused = !timer->IsPause;
     }
     auto* controller = obj->GetComponent<WorkerController>();
-    if (controller && controller->workerType != WorkerType::CLICK)
+    if (controller && controller->workerType != WorkerType::CLICK) {
+        p.job = controller;
         p.until = now + kWorkerPatience;
-    else
+    } else {
         p.until = now + std::max(0.3, (controller ? controller->PreWorkTime : 0) + 0.15);
+    }
+    p.settles = now + kSettle;
     pending_[obj] = p;
     for (const Station& s : kitchen_.stations())
         if (s.object.get() == obj)
             for (engine::GameObject* fed : kitchen_.Fed(s)) {
                 Pending flight;
+                flight.settles = now + kSettle;
                 flight.until = p.until + Output::kFlightTime + 0.15;
                 if (auto* counter = fed->GetComponent<UseCounter>()) flight.uses = counter->UseCount();
                 if (auto* timer = fed->GetComponent<ProcessTimer>()) {
@@ -183,10 +205,11 @@ bool BotPlayer::Act(double now) {
     for (const auto& slot : tray->inventoryObjects)
         if (slot.count > 0) onTray.push_back(slot.Shown());
     const bool trayFull = onTray.size() >= tray->inventoryObjects.size();
+    const std::vector<Resource> trayItems = onTray;
 
     auto pendingTap = [&](const PlaceWatch& w) {
         return w.tappedAt >= 0 && now - w.tappedAt < kWorkerPatience &&
-               w.place->_workerArrivedCount == w.arrivalsAtTap;
+               (now - w.tappedAt < kSettle || Queued(w.place.get()));
     };
     // The worker on the way to a place takes what it waits for from the tray.
     for (const PlaceWatch& w : places_)
@@ -203,9 +226,14 @@ bool BotPlayer::Act(double now) {
     // them, whole orders when there is time for it.
     std::vector<PlaceWatch*> orders;
     for (PlaceWatch& w : places_)
-        if (Waiting(w) && !w.forgotten && !pendingTap(w) && !Holds(w.place->NeedRes, level_->PayoffSprite) &&
+        if (Waiting(w) && !pendingTap(w) && !Holds(w.place->NeedRes, level_->PayoffSprite) &&
             !Holds(w.place->NeedRes, level_->PhotoSprite))
             orders.push_back(&w);
+    for (PlaceWatch* w : orders)
+        if (!w->counted) {
+            w->counted = true;
+            for (const Resource& r : *w->place->NeedRes) ++ordered_[r];
+        }
     std::stable_sort(orders.begin(), orders.end(), [](const PlaceWatch* a, const PlaceWatch* b) {
         return a->place->AngryTime() < b->place->AngryTime();
     });
@@ -242,6 +270,17 @@ bool BotPlayer::Act(double now) {
         if (s.givesHearts && kitchen_.Ready(s) && !Busy(s.object.get()))
             return TapObject(s.object.get(), now);
     if (clear) return TapObject(clear, now);
+    // An expert keeps a dish that guests here have ordered before ready on the
+    // tray, from a machine that makes the next one by itself once it is taken.
+    if (kind_ == BotKind::Expert && tray->inventoryObjects.size() - trayItems.size() > kKeepFree)
+        for (const Station& s : kitchen_.stations()) {
+            if (s.feedsOthers || s.givesHearts || !s.timer || !kitchen_.Ready(s) || Busy(s.object.get()))
+                continue;
+            const Resource lands = kitchen_.LandsAs(s.output->Resourse);
+            if (ordered_.count(lands) &&
+                std::find(trayItems.begin(), trayItems.end(), lands) == trayItems.end())
+                return TapObject(s.object.get(), now);
+        }
     // A full tray of things nobody waits for blocks everything else.
     if (trayFull) {
         std::vector<Resource> unwanted;

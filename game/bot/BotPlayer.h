@@ -37,18 +37,20 @@ class BotPlayer {
     struct PlaceWatch {
         engine::Ref<ClientPlace> place;
         const ClientPlace::State* state = nullptr;
-        // When the bot takes notice of the current state (late for a novice),
-        // and whether it forgot this guest for the rest of the state.
+        // When the bot takes notice of the current state (late for a novice,
+        // much later when the novice forgets the guest for a while).
         double noticeAt = 0;
-        bool forgotten = false;
-        // The last tap on the place, until its worker arrives.
+        // The last tap on the place; pending while the place is in a worker's queue.
         double tappedAt = -1;
-        int arrivalsAtTap = 0;
+        // Whether the current order went into the tally of what is ordered.
+        bool counted = false;
     };
-    // The state of a worked object when it was tapped: the tap is pending
-    // until it changes (a worker on the way) or its time is up.
+    // A tapped object: pending while its worker still has it queued, or
+    // until what flies to it lands; never longer than `until`.
     struct Pending {
+        double settles = 0;
         double until = 0;
+        const IWorkerInteraction* job = nullptr;
         int32_t uses = 0;
         int timerState = 0;
         bool paused = false;
@@ -62,6 +64,7 @@ class BotPlayer {
     bool TapObject(engine::GameObject* obj, double now);
     bool ThrowAwayJunk(const std::vector<Resource>& unwanted);
     bool Busy(const engine::GameObject* obj) const;
+    static bool Queued(const IWorkerInteraction* job);
     bool Waiting(const PlaceWatch& w) const;
     double TapGap() const;
 
@@ -71,6 +74,8 @@ class BotPlayer {
     Kitchen kitchen_;
     std::vector<PlaceWatch> places_;
     std::map<const engine::GameObject*, Pending> pending_;
+    // How often each dish has been ordered in this level.
+    std::map<Resource, int> ordered_;
     double nextTapAt_ = 0;
     double now_ = 0;
     int taps_ = 0;

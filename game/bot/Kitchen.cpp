@@ -76,6 +76,15 @@ std::vector<const Station*> Kitchen::TraySources() const {
     return out;
 }
 
+Resource Kitchen::LandsAs(const Resource& r) {
+    Inventory* tray = Inventory::Instance;
+    if (!tray) return r;
+    const InventoryObject* slot = SlotFor(*tray, r);
+    if (!slot) return r;
+    auto recipe = tray->Crafts.find({slot->count > 0 ? slot->Shown() : nullptr, r});
+    return recipe == tray->Crafts.end() ? r : recipe->second;
+}
+
 std::vector<engine::GameObject*> Kitchen::Fed(const Station& s) const {
     std::vector<engine::GameObject*> out;
     if (s.feedsOthers)

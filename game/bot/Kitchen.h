@@ -56,6 +56,8 @@ class Kitchen {
     bool Ready(const Station& s) const;
     // The stations that put something on the tray (the wrong items of a careless player).
     std::vector<const Station*> TraySources() const;
+    // What a resource put on the tray shows as (a coffee becomes a cup).
+    static Resource LandsAs(const Resource& r);
     // The objects a click on this station feeds.
     std::vector<engine::GameObject*> Fed(const Station& s) const;
 
