@@ -25,6 +25,7 @@
 #include "game/progress/ProfileCommandLine.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
+#include "game/shell/SceneManager.h"
 
 namespace {
 
@@ -164,8 +165,7 @@ int main(int argc, char** argv) {
             std::cerr << "thc-sim: --level needs a level number\n";
             return 2;
         }
-        game::GameController::CurrentLevelNumber = static_cast<int>(*n);
-        scene = "level_" + std::to_string(game::GameController::CurrentLevelNumber);
+        scene = "level_" + std::to_string(static_cast<int>(*n));
     }
 
     engine::EngineOptions eo;
@@ -183,10 +183,8 @@ int main(int argc, char** argv) {
     if (ro.maxSeconds < 0 && ro.maxFrames < 0 && ro.replayFile.empty())
         ro.maxSeconds = toTheEnd ? kLevelSecondsCap : 10;
 
-    // A recording holds the clicks that closed its shop and played its level.
-    const bool replaying = !ro.replayFile.empty();
     engine::Engine engine(eo);
-    game::PrepareScriptedRun(engine, !replaying);
+    game::PrepareScriptedRun(engine, true);
     if (profileOptions) {
         if (auto code = game::ProfileCommandLine::Run(cl, std::cout, std::cerr)) return *code;
         if (!runs) return 0;
@@ -200,8 +198,13 @@ int main(int argc, char** argv) {
         }
         scene = r->header().scene;
     }
+    // A level scene's number is the level's number, as when the map opens it.
+    if (scene.rfind("level_", 0) == 0)
+        if (int n = game::SceneManager::LevelNumberIn(scene, 6); n > 0)
+            game::GameController::CurrentLevelNumber = n;
     std::unique_ptr<game::BotPlayer> bot;
-    if (botKind && !replaying) {
+    // A recording holds the clicks of the bot that played it.
+    if (botKind && ro.replayFile.empty()) {
         // The bot's generator is its own; the seed only makes its runs repeatable.
         bot = std::make_unique<game::BotPlayer>(*botKind, ro.seed);
         ro.beforeFrame = [&bot] { bot->BeforeFrame(); };

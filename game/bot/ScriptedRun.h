@@ -1,8 +1,9 @@
 #pragma once
 // What a headless run needs before its scene loads: injected clicks reach the
 // interface and the world as a player's would, the game's long-lived managers
-// start as at boot, and (unless a recording is replayed, which holds its own
-// clicks) a shop in front of a level closes itself by its play button.
+// start as at boot, and (with closeShops) a shop in front of a level closes
+// itself by its play button. A replayed recording must close it the same
+// way, so that the run's objects are the same as when it was recorded.
 namespace engine {
 class Engine;
 }

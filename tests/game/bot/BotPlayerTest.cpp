@@ -26,7 +26,7 @@ struct Played {
     int pressesInLevel = 0;
 };
 
-Played Play(const std::string& scene, game::BotKind kind, uint64_t seed) {
+Played Play(const std::string& scene, game::BotKind kind, uint64_t seed, const std::string& record = "") {
     thc_test::ScratchDir data("bot_" + scene);
     engine::EngineOptions eo;
     eo.seed = seed;
@@ -40,6 +40,7 @@ Played Play(const std::string& scene, game::BotKind kind, uint64_t seed) {
     engine::RunOptions ro;
     ro.seed = seed;
     ro.maxSeconds = 1200;
+    ro.recordFile = record;
     ro.beforeFrame = [&] {
         // What was applied in the frame just run.
         if (game::Inventory::IsRemovable)
@@ -86,6 +87,26 @@ TEST(BotPlayerTest, SameSeedGivesTheSameResult) {
     EXPECT_EQ(first.guests.served, second.guests.served);
     EXPECT_EQ(first.guests.lost, second.guests.lost);
     EXPECT_EQ(first.pressesInLevel, second.pressesInLevel);
+}
+
+TEST(BotPlayerTest, RecordedRunReplaysFrameForFrame) {
+    thc_test::ScratchDir dir("bot_replay");
+    const std::string file = (dir.path() / "expert.rec").string();
+    Played played = Play("visit_test", game::BotKind::Expert, 4, file);
+
+    thc_test::ScratchDir data("bot_replay_data");
+    engine::EngineOptions eo;
+    eo.dataDir = data.path();
+    engine::Engine engine(eo);
+    engine::Screen::headless().SetSize(1280, 720);
+    game::PrepareScriptedRun(engine, true);
+    game::LevelController::LastOutcome.reset();
+    engine::RunOptions ro;
+    ro.replayFile = file;
+    engine::RunResult res = engine::RunHeadless(engine, "visit_test", ro);
+    EXPECT_TRUE(res.ok) << res.error;
+    EXPECT_GT(res.checksumsCompared, 10u);
+    EXPECT_GT(played.pressesInLevel, 0);
 }
 
 }  // namespace
