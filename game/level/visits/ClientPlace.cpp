@@ -105,14 +105,17 @@ void ClientPlace::SetOrder(const Script& clientPlaceStates) {
 engine::Routine ClientPlace::LiveCycle(Script clientPlaceStates) {
     SetClickable(true);
     _visitLost = false;
+    _visitServed = false;
     for (auto& state : clientPlaceStates) state->Prepare(*this);
     for (auto& state : clientPlaceStates) {
         CurrentState = state;
         co_await state->Execute(*this);
     }
-    // A missed photo gives the patience back, so only a visit that ends
-    // spoiled after a wait ran out is a lost one.
-    if (CurrentState && CurrentState->IsFree()) ++(_visitLost && AngryTime() <= 0 ? LostCount : ServedCount);
+    // Served: something was handed over and the clients did not leave spoiled
+    // (a missed photo gives the patience back). Lost: they left spoiled, or
+    // nobody ever brought them anything.
+    if (CurrentState && CurrentState->IsFree())
+        ++(_visitServed && !(_visitLost && AngryTime() <= 0) ? ServedCount : LostCount);
 }
 
 void ClientPlace::AssignWorker(Worker* worker) {
@@ -170,7 +173,10 @@ engine::Routine ClientPlace::AwaiteCycle(std::optional<Order> res) {
     NeedRes = std::move(res);
     if (NeedRes && OrderPanel) OrderPanel->ShowOrder(NeedRes);
     for (;;) {
-        if (NeedRes && NeedRes->empty()) break;
+        if (NeedRes && NeedRes->empty()) {
+            _visitServed = true;
+            break;
+        }
         if (AngryTime() <= 0) {
             _visitLost = true;
             break;

@@ -155,8 +155,9 @@ class ClientPlace : public engine::Component,
     engine::Routine LiveCycle(Script clientPlaceStates);
     void SetUpSeats();
     void SetClickable(bool on);
-    // A wait of this visit ran out of patience.
+    // A wait of this visit ran out of patience; a wait got everything it asked for.
     bool _visitLost = false;
+    bool _visitServed = false;
 };
 
 }  // namespace game

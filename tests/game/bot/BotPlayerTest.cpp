@@ -15,9 +15,21 @@
 #include "game/bot/ScriptedRun.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
+#include "game/text/TextReplaceController.h"
 #include "support/ScratchDir.h"
 
 namespace {
+
+// A run starts the game's long-lived managers as at boot; the string table
+// they load is put back afterwards, so that later tests see the keys.
+class KeepsTextTable : public ::testing::Test {
+  protected:
+    void TearDown() override { game::TextReplaceController::TextDictionary = saved_; }
+
+  private:
+    decltype(game::TextReplaceController::TextDictionary) saved_ =
+        game::TextReplaceController::TextDictionary;
+};
 
 struct Played {
     game::LevelOutcome outcome;
@@ -57,7 +69,9 @@ Played Play(const std::string& scene, game::BotKind kind, uint64_t seed, const s
     return played;
 }
 
-TEST(BotPlayerTest, IdlePlayerNeverClicksInTheLevelAndServesNobody) {
+using BotPlayerTest = KeepsTextTable;
+
+TEST_F(BotPlayerTest, IdlePlayerNeverClicksInTheLevelAndServesNobody) {
     Played idle = Play("visit_test", game::BotKind::Idle, 1);
     EXPECT_EQ(idle.pressesInLevel, 0);
     EXPECT_EQ(idle.outcome.money, 0);
@@ -65,7 +79,7 @@ TEST(BotPlayerTest, IdlePlayerNeverClicksInTheLevelAndServesNobody) {
     EXPECT_GT(idle.guests.lost, 0);
 }
 
-TEST(BotPlayerTest, ExpertServesTheGuestsOfTheTestLevelsAndBeatsIdle) {
+TEST_F(BotPlayerTest, ExpertServesTheGuestsOfTheTestLevelsAndBeatsIdle) {
     for (const char* scene : {"objects_test", "visit_test"}) {
         SCOPED_TRACE(scene);
         Played expert = Play(scene, game::BotKind::Expert, 2);
@@ -79,7 +93,7 @@ TEST(BotPlayerTest, ExpertServesTheGuestsOfTheTestLevelsAndBeatsIdle) {
     }
 }
 
-TEST(BotPlayerTest, SameSeedGivesTheSameResult) {
+TEST_F(BotPlayerTest, SameSeedGivesTheSameResult) {
     // The novice draws its delays and slips from its own generator.
     Played first = Play("visit_test", game::BotKind::Novice, 7);
     Played second = Play("visit_test", game::BotKind::Novice, 7);
@@ -89,7 +103,7 @@ TEST(BotPlayerTest, SameSeedGivesTheSameResult) {
     EXPECT_EQ(first.pressesInLevel, second.pressesInLevel);
 }
 
-TEST(BotPlayerTest, RecordedRunReplaysFrameForFrame) {
+TEST_F(BotPlayerTest, RecordedRunReplaysFrameForFrame) {
     thc_test::ScratchDir dir("bot_replay");
     const std::string file = (dir.path() / "expert.rec").string();
     Played played = Play("visit_test", game::BotKind::Expert, 4, file);
