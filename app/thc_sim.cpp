@@ -90,7 +90,7 @@ std::vector<ChildRun> RunAll(const std::filesystem::path& root, const std::vecto
     for (int level : levels)
         for (game::BotKind kind : game::BalanceTable::kKinds)
             for (int s = 1; s <= seeds; ++s) runs.push_back({level, kind, static_cast<uint64_t>(s)});
-    const size_t atOnce = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+    const size_t atOnce = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
     for (size_t first = 0; first < runs.size(); first += atOnce) {
         const size_t last = std::min(runs.size(), first + atOnce);
         for (size_t i = first; i < last; ++i) StartChild(root, runs[i]);
