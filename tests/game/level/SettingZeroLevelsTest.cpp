@@ -57,20 +57,23 @@ Played PlayLevel(int level, uint64_t seed) {
     return played;
 }
 
-TEST(SettingZeroLevelsTest, EveryLevelRunsFromItsShopToItsResult) {
-    for (int level : kLevels) {
-        SCOPED_TRACE("level_" + std::to_string(level));
-        Played played = PlayLevel(level, 7);
-        EXPECT_TRUE(played.shopClosed);
-        EXPECT_GT(played.guests.served, 0);
-        const auto& outcome = game::LevelController::LastOutcome;
-        ASSERT_TRUE(outcome) << "no result";
-        EXPECT_EQ(outcome->level, level);
-        EXPECT_GT(outcome->money, 0);
-        // An attentive player always wins the first star.
-        EXPECT_GE(outcome->stars[0], 100);
-    }
+class SettingZeroLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(SettingZeroLevel, RunsFromItsShopToItsResult) {
+    const int level = GetParam();
+    Played played = PlayLevel(level, 7);
+    EXPECT_TRUE(played.shopClosed);
+    EXPECT_GT(played.guests.served, 0);
+    const auto& outcome = game::LevelController::LastOutcome;
+    ASSERT_TRUE(outcome) << "no result";
+    EXPECT_EQ(outcome->level, level);
+    EXPECT_GT(outcome->money, 0);
+    // An attentive player always wins the first star.
+    EXPECT_GE(outcome->stars[0], 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, SettingZeroLevel, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 // Presses the menu's button at path (below the menu's canvas).
 void Click(const std::string& path) {
@@ -106,6 +109,28 @@ TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
         EXPECT_EQ(game::SceneManager::Instance->next_scene, name);
         EXPECT_EQ(game::GameController::CurrentLevelNumber, level);
     }
+}
+
+// Back from a level ("MapScene") the menu opens on the map; started afresh it
+// shows the title screen.
+TEST(SettingZeroLevelsTest, TheMenuOpensOnTheMapWhenComingBackFromALevel) {
+    thc_test::ScratchDir data("setting0_menu_back");
+    engine::EngineOptions eo;
+    eo.dataDir = data.path();
+    engine::Engine engine(eo);
+    game::PrepareScriptedRun(engine, false);
+    for (int menuNumber : {0, 1}) {
+        SCOPED_TRACE(menuNumber);
+        game::GameController::CurrentMenuNumber = menuNumber;
+        ASSERT_TRUE(engine.LoadSceneNow("MainMenuScene")) << engine.lastLoadError();
+        engine.Step(1.0 / 60);
+        engine::GameObject* map = nullptr;
+        for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
+            if (engine::GameObject* found = root->Find("MapPanel")) map = found;
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->activeInHierarchy(), menuNumber > 0);
+    }
+    game::GameController::CurrentMenuNumber = 0;
 }
 
 }  // namespace
