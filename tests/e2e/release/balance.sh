@@ -4,7 +4,7 @@
 # so that the CI log shows it; a missed target fails.
 set -euo pipefail
 bin="$1"
-here="$(cd "$(dirname "$0")/../.." && pwd)"
+here="$(cd "$(dirname "$0")/../../.." && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
