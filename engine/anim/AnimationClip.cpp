@@ -122,16 +122,36 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
     }
 }
 
+namespace {
+
+void Apply(const ClipCurve& c, GameObject& target, float time) {
+    if (c.floatBinding)
+        c.floatBinding->apply(target, c.EvaluateFloat(time));
+    else
+        c.assetBinding->apply(target, c.EvaluateAsset(time));
+}
+
+}  // namespace
+
 void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     if (!root) return;
     time = Clamp(time, 0, length_);
-    for (const ClipCurve& c : curves_) {
-        GameObject* target = root->Find(c.path);
-        if (!target) continue;
-        if (c.floatBinding)
-            c.floatBinding->apply(*target, c.EvaluateFloat(time));
-        else
-            c.assetBinding->apply(*target, c.EvaluateAsset(time));
+    for (const ClipCurve& c : curves_)
+        if (GameObject* target = root->Find(c.path)) Apply(c, *target, time);
+}
+
+void AnimationClip::SampleAnimation(GameObject* root, float time,
+                                    std::vector<Ref<GameObject>>& targets) const {
+    if (!root) return;
+    time = Clamp(time, 0, length_);
+    targets.resize(curves_.size());
+    for (size_t i = 0; i < curves_.size(); ++i) {
+        GameObject* target = targets[i].get();
+        if (!target) {
+            target = root->Find(curves_[i].path);
+            targets[i] = target;
+        }
+        if (target) Apply(curves_[i], *target, time);
     }
 }
 

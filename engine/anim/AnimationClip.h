@@ -95,6 +95,11 @@ class AnimationClip : public Asset {
     // Shows the clip's frame at this time (clamped to 0 ... length) on the
     // object and its children; curves whose path is missing are skipped.
     void SampleAnimation(GameObject* root, float time) const;
+    // The same for a player that samples its clips on one root every frame:
+    // each curve's target is looked up by path once and kept in targets (one
+    // entry per curve); a target that has been destroyed, or was not there, is
+    // looked up again.
+    void SampleAnimation(GameObject* root, float time, std::vector<Ref<GameObject>>& targets) const;
 
   private:
     float length_ = 0;

@@ -68,6 +68,7 @@ Animator::Run* Animator::Bind() const {
         LayerRun& lr = run->layers[l];
         lr.weight = l == 0 ? 1.f : def.weight;
         lr.behaviours.resize(def.states.size());
+        lr.targets.resize(def.states.size());
         for (size_t s = 0; s < def.states.size(); ++s)
             for (auto& proto : def.states[s].behaviours)
                 if (auto copy = proto->Clone()) lr.behaviours[s].push_back(std::move(copy));
@@ -297,10 +298,12 @@ void Animator::Update(float deltaTime) {
         if (run_ != keep) return;
     }
     for (size_t li = 0; li < layers.size(); ++li) {
-        const LayerRun& lr = run.layers[li];
+        LayerRun& lr = run.layers[li];
         if (lr.weight <= 0 || lr.state < 0) continue;
         const AnimatorState& st = layers[li].states[static_cast<size_t>(lr.state)];
-        if (st.clip) st.clip->SampleAnimation(gameObject(), ClipTime(st, lr.time));
+        if (st.clip)
+            st.clip->SampleAnimation(gameObject(), ClipTime(st, lr.time),
+                                     lr.targets[static_cast<size_t>(lr.state)]);
     }
 }
 
