@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SvgHeader.h"
 
 namespace engine {
 
@@ -42,6 +43,12 @@ std::shared_ptr<Bitmap> DecodeImageFile(const std::filesystem::path& file, std::
 }
 
 bool SvgNativeSize(const std::string& svgText, Vec2& size, std::string& error) {
+    // Most pictures say their size on their root element; rasterising a whole
+    // picture only to learn it made loading a level several times slower.
+    if (auto declared = SvgHeaderSize(svgText)) {
+        size = *declared;
+        return true;
+    }
     SDL_RWops* rw = ReadText(svgText);
     SDL_Surface* s = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
