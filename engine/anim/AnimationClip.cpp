@@ -144,15 +144,12 @@ void AnimationClip::SampleAnimation(GameObject* root, float time,
                                     std::vector<Ref<GameObject>>& targets) const {
     if (!root) return;
     time = Clamp(time, 0, length_);
-    targets.resize(curves_.size());
-    for (size_t i = 0; i < curves_.size(); ++i) {
-        GameObject* target = targets[i].get();
-        if (!target) {
-            target = root->Find(curves_[i].path);
-            targets[i] = target;
-        }
-        if (target) Apply(curves_[i], *target, time);
+    if (targets.size() != curves_.size()) {
+        targets.clear();
+        for (const ClipCurve& c : curves_) targets.emplace_back(root->Find(c.path));
     }
+    for (size_t i = 0; i < curves_.size(); ++i)
+        if (GameObject* target = targets[i].get()) Apply(curves_[i], *target, time);
 }
 
 }  // namespace engine

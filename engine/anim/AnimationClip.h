@@ -96,9 +96,9 @@ class AnimationClip : public Asset {
     // object and its children; curves whose path is missing are skipped.
     void SampleAnimation(GameObject* root, float time) const;
     // The same for a player that samples its clips on one root every frame:
-    // each curve's target is looked up by path once and kept in targets (one
-    // entry per curve); a target that has been destroyed, or was not there, is
-    // looked up again.
+    // the curves' targets are looked up by path when targets is empty and kept
+    // there (one entry per curve; a path that names nothing, or a target
+    // destroyed since, is skipped). Clear targets to look them up again.
     void SampleAnimation(GameObject* root, float time, std::vector<Ref<GameObject>>& targets) const;
 
   private:

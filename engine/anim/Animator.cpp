@@ -190,6 +190,8 @@ void Animator::Enter(Run& run, int layer, int state, float normalizedTime) {
     lr.state = state;
     lr.time = normalizedTime;
     lr.justEntered = true;
+    // The state's clip finds its targets afresh, so parts added since its last run take part.
+    lr.targets[static_cast<size_t>(state)].clear();
     AnimatorStateInfo info = Info(run, layer, state, normalizedTime);
     for (auto& b : lr.behaviours[static_cast<size_t>(state)]) b->OnStateEnter(*this, info, layer);
 }
