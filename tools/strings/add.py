@@ -54,8 +54,8 @@ def add_to_table(path, group, phrases):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    spec = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
-    group, phrases = spec["group"], spec["phrases"]
+    request = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
+    group, phrases = request["group"], request["phrases"]
     tables = sorted(TABLES.glob("strings_*.xml"))
     langs = [t.stem.split("_", 1)[1] for t in tables]
     for key, texts in phrases.items():
