@@ -9,14 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/render/Screen.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/GuestTally.h"
-#include "game/bot/ScriptedRun.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
 #include "game/text/TextReplaceController.h"
 #include "support/ScratchDir.h"
+#include "support/ScriptedLevelRun.h"
 
 namespace {
 
@@ -39,14 +38,8 @@ struct Played {
 };
 
 Played Play(const std::string& scene, game::BotKind kind, uint64_t seed, const std::string& record = "") {
-    thc_test::ScratchDir data("bot_" + scene);
-    engine::EngineOptions eo;
-    eo.seed = seed;
-    eo.dataDir = data.path();
-    engine::Engine engine(eo);
-    engine::Screen::headless().SetSize(1280, 720);
-    game::PrepareScriptedRun(engine, true);
-    game::LevelController::LastOutcome.reset();
+    thc_test::ScriptedLevelRun run("bot_" + scene, seed, true);
+    engine::Engine& engine = run.engine();
     game::BotPlayer bot(kind, seed);
     Played played;
     engine::RunOptions ro;
@@ -108,16 +101,10 @@ TEST_F(BotPlayerTest, RecordedRunReplaysFrameForFrame) {
     const std::string file = (dir.path() / "expert.rec").string();
     Played played = Play("visit_test", game::BotKind::Expert, 4, file);
 
-    thc_test::ScratchDir data("bot_replay_data");
-    engine::EngineOptions eo;
-    eo.dataDir = data.path();
-    engine::Engine engine(eo);
-    engine::Screen::headless().SetSize(1280, 720);
-    game::PrepareScriptedRun(engine, true);
-    game::LevelController::LastOutcome.reset();
+    thc_test::ScriptedLevelRun replay("bot_replay_data", 1, true);
     engine::RunOptions ro;
     ro.replayFile = file;
-    engine::RunResult res = engine::RunHeadless(engine, "visit_test", ro);
+    engine::RunResult res = engine::RunHeadless(replay.engine(), "visit_test", ro);
     EXPECT_TRUE(res.ok) << res.error;
     EXPECT_GT(res.checksumsCompared, 10u);
     EXPECT_GT(played.pressesInLevel, 0);

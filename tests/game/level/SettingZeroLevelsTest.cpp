@@ -8,16 +8,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/GuestTally.h"
-#include "game/bot/ScriptedRun.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
-#include "support/ScratchDir.h"
+#include "support/ScriptedLevelRun.h"
 
 namespace {
 
@@ -31,15 +29,9 @@ struct Played {
 // Plays level_<n> as the map would open it: the scene changer notes its
 // number, the shop in front closes by its play button, the bot serves.
 Played PlayLevel(int level, uint64_t seed) {
-    thc_test::ScratchDir data("setting0_level_" + std::to_string(level));
-    engine::EngineOptions eo;
-    eo.seed = seed;
-    eo.dataDir = data.path();
-    engine::Engine engine(eo);
-    engine::Screen::headless().SetSize(1280, 720);
-    game::PrepareScriptedRun(engine, true);
+    thc_test::ScriptedLevelRun run("setting0_level_" + std::to_string(level), seed, true);
+    engine::Engine& engine = run.engine();
     game::GameController::CurrentLevelNumber = level;
-    game::LevelController::LastOutcome.reset();
     game::BotPlayer bot(game::BotKind::Expert, seed);
     Played played;
     engine::RunOptions ro;
@@ -87,12 +79,8 @@ void Click(const std::string& path) {
 }
 
 TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
-    thc_test::ScratchDir data("setting0_menu");
-    engine::EngineOptions eo;
-    eo.dataDir = data.path();
-    engine::Engine engine(eo);
-    engine::Screen::headless().SetSize(1280, 720);
-    game::PrepareScriptedRun(engine, false);
+    thc_test::ScriptedLevelRun run("setting0_menu", 1, false);
+    engine::Engine& engine = run.engine();
     for (int level : kLevels) {
         const std::string name = "level_" + std::to_string(level);
         SCOPED_TRACE(name);
@@ -114,11 +102,8 @@ TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
 // Back from a level ("MapScene") the menu opens on the map; started afresh it
 // shows the title screen.
 TEST(SettingZeroLevelsTest, TheMenuOpensOnTheMapWhenComingBackFromALevel) {
-    thc_test::ScratchDir data("setting0_menu_back");
-    engine::EngineOptions eo;
-    eo.dataDir = data.path();
-    engine::Engine engine(eo);
-    game::PrepareScriptedRun(engine, false);
+    thc_test::ScriptedLevelRun run("setting0_menu_back", 1, false);
+    engine::Engine& engine = run.engine();
     for (int menuNumber : {0, 1}) {
         SCOPED_TRACE(menuNumber);
         game::GameController::CurrentMenuNumber = menuNumber;
