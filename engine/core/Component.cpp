@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    GameObject::NoteHierarchyChanged();
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

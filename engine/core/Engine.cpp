@@ -168,6 +168,7 @@ size_t Engine::updatingComponentCount() const {
 }
 
 void Engine::ComponentEnabled(Component* c) {
+    GameObject::NoteHierarchyChanged();
     if (!c->started_) {
         if (!c->inStartList_) {
             c->inStartList_ = true;
@@ -180,6 +181,7 @@ void Engine::ComponentEnabled(Component* c) {
 }
 
 void Engine::ComponentDisabled(Component* c) {
+    GameObject::NoteHierarchyChanged();
     if (c->updateIndex_ >= 0) {
         updaters_[static_cast<size_t>(c->updateIndex_)] = nullptr;
         c->updateIndex_ = -1;

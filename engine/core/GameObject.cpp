@@ -20,6 +20,7 @@ GameObject::~GameObject() {
     // Children and components go first; their handles read as none from now.
     children_.clear();
     components_.clear();
+    NoteHierarchyChanged();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool rectTransform) {
@@ -41,6 +42,7 @@ void GameObject::MakeRectTransform() {
     transform_ = std::move(rt);
     isRect_ = true;
     transform_->Invalidate();
+    NoteHierarchyChanged();
 }
 
 Scene* GameObject::scene() const {
@@ -60,6 +62,7 @@ std::string GameObject::path() const {
 }
 
 void GameObject::RebuildChildView() {
+    NoteHierarchyChanged();
     childView_.clear();
     childView_.reserve(children_.size());
     for (auto& c : children_) childView_.push_back(c.get());
@@ -150,12 +153,14 @@ void GameObject::SetSiblingIndex(int index) {
         parent_->RebuildChildView();
     } else if (scene_) {
         move(scene_->roots_);
+        NoteHierarchyChanged();
     }
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteHierarchyChanged();
     UpdateActiveState();
 }
 
@@ -175,6 +180,7 @@ void GameObject::UpdateActiveState() {
     bool should = inWorld_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (should != activeInHierarchy_) {
         activeInHierarchy_ = should;
+        NoteHierarchyChanged();
         Engine* eng = Engine::TryGet();
         if (should && eng) {
             // Awake may add components; walk by index.
@@ -212,6 +218,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    NoteHierarchyChanged();
     if (activeInHierarchy_) {
         Engine& eng = Engine::Get();
         raw->awoken_ = true;

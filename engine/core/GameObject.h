@@ -1,6 +1,7 @@
 #pragma once
 // An object of a scene: a name, a tag, an active flag, a transform, ordered
 // children and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ class GameObject : public Object {
     static GameObject* FindActive(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    // A number that changes whenever the shape of the object tree changes:
+    // an object attached, detached, reordered, switched on or off or freed, a
+    // component added, enabled, disabled or freed, a rect transform made.
+    // Lists derived from the tree (an interface's elements in drawing order,
+    // its layout order) are rebuilt only when it has moved on.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void NoteHierarchyChanged() { ++hierarchyVersion_; }
 
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }
@@ -136,6 +145,7 @@ class GameObject : public Object {
     bool inWorld() const { return inWorld_; }
 
   private:
+    static inline uint64_t hierarchyVersion_ = 0;
     friend class Engine;
     friend class Scene;
     friend class Component;

@@ -19,6 +19,7 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> obj) {
     raw->parent_ = nullptr;
     raw->scene_ = this;
     roots_.push_back(std::move(obj));
+    GameObject::NoteHierarchyChanged();
     if (loaded_) raw->SetInWorld(true, this);
     return raw;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -26,6 +27,15 @@ void CollectGraphics(const GameObject& obj, std::vector<Graphic*>& out) {
     for (GameObject* child : obj.children()) CollectGraphics(*child, out);
 }
 
+// Rects below an inactive or non-rect object are not laid out.
+void CollectLayout(GameObject& obj, std::vector<LayoutNode>& out) {
+    size_t index = out.size();
+    out.push_back({obj.rectTransform(), obj.GetComponent<GridLayoutGroup>(), 0});
+    for (GameObject* child : obj.children())
+        if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, out);
+    out[index].end = static_cast<uint32_t>(out.size());
+}
+
 Affine2 Compose(const Affine2& outer, const Mat4& inner) {
     Affine2 out;
     Vec2 a{inner.m[0][0], inner.m[0][1]}, b{inner.m[1][0], inner.m[1][1]}, t{inner.m[3][0], inner.m[3][1]};
@@ -43,10 +53,12 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Registry().push_back(this);
+    GameObject::NoteHierarchyChanged();
 }
 
 void Canvas::OnDisable() {
     std::erase(Registry(), this);
+    GameObject::NoteHierarchyChanged();
 }
 
 float Canvas::ScaleFactorFor(int targetWidth, int targetHeight) const {
@@ -102,21 +114,41 @@ Affine2 Canvas::CanvasToPixels() const {
 }
 
 void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
-    out.clear();
-    for (Canvas* c : Registry())
-        if (c->isActiveAndEnabled() && ui::RootCanvasOf(*c->gameObject()) == c) out.push_back(c);
+    // Which canvases are roots only changes with the tree; their sorting
+    // order may change any time.
+    static std::vector<Canvas*> roots;
+    static uint64_t rootsVersion = ~uint64_t{0};
+    if (rootsVersion != GameObject::hierarchyVersion()) {
+        roots.clear();
+        for (Canvas* c : Registry())
+            if (c->isActiveAndEnabled() && ui::RootCanvasOf(*c->gameObject()) == c) roots.push_back(c);
+        rootsVersion = GameObject::hierarchyVersion();
+    }
+    out = roots;
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
-    out.clear();
-    CollectGraphics(*gameObject(), out);
+const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
+    if (graphicsVersion_ != GameObject::hierarchyVersion()) {
+        graphics_.clear();
+        CollectGraphics(*gameObject(), graphics_);
+        graphicsVersion_ = GameObject::hierarchyVersion();
+    }
+    return graphics_;
+}
+
+const std::vector<LayoutNode>& Canvas::LayoutOrder() const {
+    if (layoutVersion_ != GameObject::hierarchyVersion()) {
+        layout_.clear();
+        if (gameObject()->rectTransform()) CollectLayout(*gameObject(), layout_);
+        layoutVersion_ = GameObject::hierarchyVersion();
+    }
+    return layout_;
 }
 
 void Canvas::Draw(DrawList& list) const {
-    static thread_local std::vector<Graphic*> graphics;
-    GraphicsInDrawOrder(graphics);
+    const std::vector<Graphic*>& graphics = GraphicsInDrawOrder();
     int w = 0, h = 0;
     TargetSize(w, h);
     Affine2 toPixels = CanvasToPixels();

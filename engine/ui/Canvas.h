@@ -19,7 +19,17 @@
 namespace engine {
 
 class Graphic;
+class GridLayoutGroup;
 class RectTransform;
+
+// The layout pass's view of a canvas: its active rects depth first, each
+// followed by its subtree, which ends before index `end`; `grid` is the
+// rect's grid layout group, if it has one.
+struct LayoutNode {
+    RectTransform* rect = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    uint32_t end = 0;
+};
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -62,10 +72,15 @@ class Canvas : public Component {
     // Root canvases (no canvas above them) that are enabled and active, in
     // drawing order: by sortingOrder, ties in scene order.
     static void AllInDrawOrder(std::vector<Canvas*>& out);
-    // This canvas's active, enabled elements, back to front.
-    void GraphicsInDrawOrder(std::vector<Graphic*>& out) const;
+    // This canvas's active, enabled elements, back to front. The list is
+    // kept until the object tree changes; drawing an element must not change
+    // the tree.
+    const std::vector<Graphic*>& GraphicsInDrawOrder() const;
     // Draws every element into the list for a target of the given size.
     void Draw(DrawList& list) const;
+    // The canvas and its rects in layout order (node 0 is the canvas), kept
+    // until the object tree changes.
+    const std::vector<LayoutNode>& LayoutOrder() const;
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         t.Field("renderMode", &Canvas::renderMode)
@@ -81,6 +96,12 @@ class Canvas : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    mutable std::vector<Graphic*> graphics_;
+    mutable uint64_t graphicsVersion_ = ~uint64_t{0};
+    mutable std::vector<LayoutNode> layout_;
+    mutable uint64_t layoutVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine

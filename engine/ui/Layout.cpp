@@ -13,22 +13,21 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
     if (grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(size);
 }
 
-void LayoutChildren(GameObject& obj, Vec2 size, Vec2 pivot) {
-    ArrangeIfGrid(obj, size);
-    for (GameObject* child : obj.children()) {
-        RectTransform* rt = child->rectTransform();
-        if (!rt || !child->activeSelf()) continue;
+// Places the children of node i, which has the given size and pivot, and
+// below them.
+void LayoutChildren(const std::vector<LayoutNode>& nodes, uint32_t i, Vec2 size, Vec2 pivot) {
+    if (GridLayoutGroup* grid = nodes[i].grid; grid && grid->isActiveAndEnabled())
+        grid->ArrangeChildren(size);
+    for (uint32_t child = i + 1; child < nodes[i].end; child = nodes[child].end) {
+        RectTransform* rt = nodes[child].rect;
         rt->ApplyLayout(size, pivot);
-        LayoutChildren(*child, rt->SizeIn(size), rt->pivot);
+        LayoutChildren(nodes, child, rt->SizeIn(size), rt->pivot);
     }
 }
 
 // Canvas space of the canvas object: its own pivot-relative units.
-bool RectToCanvas(const RectTransform& rect, const Canvas*& canvas, Mat4& toCanvas) {
-    canvas = RootCanvasOf(*rect.gameObject());
-    if (!canvas) return false;
-    toCanvas = canvas->gameObject()->transform().worldToLocal() * rect.localToWorld();
-    return true;
+Mat4 RectToCanvas(const Canvas& canvas, const RectTransform& rect) {
+    return canvas.gameObject()->transform().worldToLocal() * rect.localToWorld();
 }
 
 // Target pixels (top-left origin) to screen points (lower-left origin).
@@ -48,8 +47,8 @@ void LayoutAll() {
 
 void LayoutCanvas(Canvas& canvas) {
     canvas.FitToTarget();
-    RectTransform* rt = canvas.gameObject()->rectTransform();
-    if (rt) LayoutChildren(*canvas.gameObject(), rt->size(), rt->pivot);
+    const std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
+    if (!nodes.empty()) LayoutChildren(nodes, 0, nodes[0].rect->size(), nodes[0].rect->pivot);
 }
 
 void LayoutBranch(GameObject& obj) {
@@ -72,15 +71,18 @@ Canvas* RootCanvasOf(const GameObject& obj) {
 }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint, Vec2& local) {
-    const Canvas* canvas = nullptr;
-    Mat4 toCanvas;
-    if (!RectToCanvas(rect, canvas, toCanvas)) return false;
-    Affine2 m = canvas->CanvasToPixels();
+    const Canvas* canvas = RootCanvasOf(*rect.gameObject());
+    return canvas && ScreenPointToLocalPointInRectangle(*canvas, rect, screenPoint, local);
+}
+
+bool ScreenPointToLocalPointInRectangle(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint,
+                                        Vec2& local) {
+    Affine2 m = canvas.CanvasToPixels();
     float det = m.a.x * m.b.y - m.b.x * m.a.y;
     if (std::fabs(det) < 1e-12f) return false;
-    Vec2 d = FlipY(*canvas, screenPoint) - m.t;
+    Vec2 d = FlipY(canvas, screenPoint) - m.t;
     Vec2 inCanvas{(d.x * m.b.y - m.b.x * d.y) / det, (m.a.x * d.y - d.x * m.a.y) / det};
-    Mat4 toRect = toCanvas.AffineInverse();
+    Mat4 toRect = RectToCanvas(canvas, rect).AffineInverse();
     Vec3 p = toRect.MultiplyPoint({inCanvas.x, inCanvas.y, 0});
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     local = p.XY();
@@ -88,10 +90,9 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
 }
 
 bool LocalPointToScreenPoint(const RectTransform& rect, Vec2 local, Vec2& screenPoint) {
-    const Canvas* canvas = nullptr;
-    Mat4 toCanvas;
-    if (!RectToCanvas(rect, canvas, toCanvas)) return false;
-    Vec2 inCanvas = toCanvas.MultiplyPoint({local.x, local.y, 0}).XY();
+    const Canvas* canvas = RootCanvasOf(*rect.gameObject());
+    if (!canvas) return false;
+    Vec2 inCanvas = RectToCanvas(*canvas, rect).MultiplyPoint({local.x, local.y, 0}).XY();
     screenPoint = FlipY(*canvas, canvas->CanvasToPixels().Apply(inCanvas));
     return true;
 }
@@ -99,6 +100,12 @@ bool LocalPointToScreenPoint(const RectTransform& rect, Vec2 local, Vec2& screen
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint) {
     Vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, local) && rect.rect().Contains(local);
+}
+
+bool RectangleContainsScreenPoint(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint) {
+    Vec2 local;
+    return ScreenPointToLocalPointInRectangle(canvas, rect, screenPoint, local) &&
+           rect.rect().Contains(local);
 }
 
 }  // namespace engine::ui

@@ -31,5 +31,9 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
 // The other way: a point of the rect's own space on the screen.
 bool LocalPointToScreenPoint(const RectTransform& rect, Vec2 local, Vec2& screenPoint);
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint);
+// The same for a rect whose root canvas is already known.
+bool ScreenPointToLocalPointInRectangle(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint,
+                                        Vec2& local);
+bool RectangleContainsScreenPoint(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint);
 
 }  // namespace engine::ui

@@ -40,16 +40,14 @@ WorldOrder OrderOf(const Collider2D& c) {
 
 Graphic* RaycastInterface(Vec2 screenPoint) {
     static thread_local std::vector<Canvas*> canvases;
-    static thread_local std::vector<Graphic*> graphics;
-    canvases.clear();
     Canvas::AllInDrawOrder(canvases);
     for (size_t i = canvases.size(); i-- > 0;) {
-        graphics.clear();
-        canvases[i]->GraphicsInDrawOrder(graphics);
+        const Canvas& canvas = *canvases[i];
+        const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
         for (size_t j = graphics.size(); j-- > 0;) {
             Graphic* g = graphics[j];
             RectTransform* rt = g->rectTransform();
-            if (g->raycastTarget && rt && RectangleContainsScreenPoint(*rt, screenPoint)) return g;
+            if (g->raycastTarget && rt && RectangleContainsScreenPoint(canvas, *rt, screenPoint)) return g;
         }
     }
     return nullptr;

@@ -108,4 +108,23 @@ TEST_F(GridLayoutGroupTest, ADisabledGridLeavesTheChildrenWhereTheyAre) {
     EXPECT_EQ((Vec2{r.x, r.y}), (Vec2{107, 109}));
 }
 
+TEST_F(GridLayoutGroupTest, CellsShownHiddenOrAddedLaterTakeTheirPlaceNextFrame) {
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    std::vector<Vec2> before = Corners();
+    // Hiding the second cell moves the later ones up a place, and a new cell
+    // takes the last place: the five places stay filled.
+    cells[1]->SetActive(false);
+    cells.erase(cells.begin() + 1);
+    cells.push_back(GameObject::Create("Late", panel, true));
+    EXPECT_EQ(Corners(), before);
+    // A grid added to a panel that was laid out without one arranges it.
+    GameObject* other = MakeRect("Other", panel->parent(), {600, 100}, {400, 300});
+    for (int i = 0; i < 2; ++i) GameObject::Create("Cell", other, true);
+    Step();
+    other->AddComponent<GridLayoutGroup>()->cellSize = {30, 20};
+    Step();
+    EXPECT_EQ(ScreenRect(other->GetChild(1)).x - ScreenRect(other->GetChild(0)).x, 30);
+}
+
 }  // namespace

@@ -83,6 +83,42 @@ TEST_F(PointerDispatchTest, TheTopMostElementTakesThePress) {
     }
 }
 
+TEST_F(PointerDispatchTest, ChangesToTheInterfaceTreeCountFromTheNextFrame) {
+    // The first click settles which elements cover what; every change after
+    // it must be seen by the next press.
+    Click({150, 150});
+    ASSERT_EQ(clicks, 1);
+    GameObject* cover = MakeImage("Cover", canvas, {100, 100}, {100, 100})->gameObject();
+    Log(cover);
+    auto pressed = [&] {
+        Input::InjectPointerDown({150, 150});
+        Step();
+        Input::InjectPointerUp({150, 150});
+        Step();
+        std::vector<std::string> got = TakeLog();
+        return got.empty() ? std::string("Button") : got.front();
+    };
+    EXPECT_EQ(pressed(), "Cover:Enter");  // added
+    cover->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(pressed(), "Cover:Exit");  // its picture switched off
+    cover->GetComponent<Image>()->SetEnabled(true);
+    EXPECT_EQ(pressed(), "Cover:Enter");
+    cover->SetSiblingIndex(0);
+    EXPECT_EQ(pressed(), "Cover:Exit");  // moved behind the button
+    GameObject* popup = MakeCanvas("Popup", 3);
+    cover->SetParent(popup, false);
+    EXPECT_EQ(pressed(), "Cover:Enter");  // moved to a canvas drawn on top
+    popup->SetActive(false);
+    EXPECT_EQ(pressed(), "Button");  // switched off, the cover hears nothing
+    popup->SetActive(true);
+    EXPECT_EQ(pressed(), "Cover:Enter");
+    GameObject::Destroy(cover);
+    Step();
+    TakeLog();
+    EXPECT_EQ(pressed(), "Button");
+    EXPECT_EQ(clicks, 5);  // each time the cover was gone, and at the end
+}
+
 TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOnTheSameObject) {
     GameObject* other = MakeImage("Other", canvas, {300, 400}, {100, 100})->gameObject();
     Log(other);
