@@ -8,13 +8,15 @@
 namespace engine {
 
 std::shared_ptr<AudioClipData> HeadlessAudio::Decode(const std::filesystem::path& file, std::string& error) {
-    auto bytes = ReadFile(file);
-    if (!bytes) {
+    // The headers tell the length: a WAV's first chunks, an Ogg's first and
+    // last pages. Mapping the file reads only those, not the music's samples.
+    MappedFile mapped(file);
+    if (!mapped.ok()) {
         error = "cannot be read";
         return nullptr;
     }
     SoundFileInfo info;
-    if (!ReadSoundFileInfo(*bytes, info, error)) return nullptr;
+    if (!ReadSoundFileInfo(mapped.bytes(), info, error)) return nullptr;
     auto data = std::make_shared<AudioClipData>();
     data->length = info.length;
     data->frequency = info.frequency;

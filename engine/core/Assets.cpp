@@ -29,7 +29,16 @@ std::filesystem::path Assets::Resolve(const std::string& path, const std::vector
 }
 
 std::string Assets::Relative(const std::filesystem::path& file) {
-    return std::filesystem::relative(file, App::assetsPath()).generic_string();
+    namespace fs = std::filesystem;
+    // Asset files are found under the assets folder, so their key is the
+    // rest of their path, normalised ("a/./b" and "a//b" are "a/b"): one
+    // path is one key without asking the file system. A file elsewhere is
+    // related to the folder through the file system.
+    fs::path root = App::assetsPath().lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();  // "assets/" is "assets"
+    fs::path rest = file.lexically_normal().lexically_relative(root);
+    if (!rest.empty() && rest != "." && *rest.begin() != "..") return rest.generic_string();
+    return fs::relative(file, App::assetsPath()).generic_string();
 }
 
 std::shared_ptr<Asset> Assets::Cached(const std::string& key, std::type_index type) {

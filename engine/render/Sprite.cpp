@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/Files.h"
 #include "engine/render/ImageCodec.h"
 
 namespace engine {
@@ -18,9 +16,9 @@ bool ReadMeta(const std::filesystem::path& file, float& ppu, Vec2& pivot, Border
               std::string& error) {
     std::filesystem::path meta = file;
     meta += ".meta";
-    std::ifstream in(meta);
-    if (!in) return true;
-    Json j = Json::parse(in, nullptr, false, true);
+    auto text = ReadFile(meta);
+    if (!text) return true;
+    Json j = Json::parse(*text, nullptr, false, true);
     auto bad = [&](const std::string& why) {
         error = meta.filename().string() + ": " + why;
         return false;
@@ -56,10 +54,7 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, std
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     std::string why;
     if (ext == ".svg") {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        sprite->svgText_ = ss.str();
+        if (auto text = ReadFile(file)) sprite->svgText_ = std::move(*text);
         if (sprite->svgText_.empty() || !SvgNativeSize(sprite->svgText_, sprite->size_, why) ||
             sprite->size_.x < 1 || sprite->size_.y < 1) {
             error = Assets::Relative(file) + ": not a readable SVG picture" +
