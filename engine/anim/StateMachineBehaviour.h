@@ -72,7 +72,7 @@ struct FieldCodec<std::shared_ptr<StateMachineBehaviour>> {
 
 }  // namespace engine
 
-#define THC_STATE_BEHAVIOUR(Type, BaseType) THC_COMPONENT(Type, BaseType)
+#define THC_STATE_BEHAVIOUR(Type, BaseType) THC_OBJECT_TYPE(Type, BaseType)
 
 #define THC_REGISTER_STATE_BEHAVIOUR(Type)                                                     \
     [[maybe_unused]] static const ::engine::TypeInfo& THC_CONCAT(thcRegistered, __COUNTER__) = \

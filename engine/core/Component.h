@@ -1,7 +1,10 @@
 #pragma once
 // The base of behaviour. The engine calls the hooks in the order written down
 // in FrameOrder.h; Start runs once, before the component's first Update.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -11,6 +14,9 @@ namespace engine {
 class GameObject;
 class Transform;
 struct TypeInfo;
+
+// The hooks the engine calls every frame (or fixed step) on running components.
+enum FrameHook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
 
 class Component : public Object {
   public:
@@ -37,6 +43,9 @@ class Component : public Object {
     void StopAllRoutines();
 
     virtual const TypeInfo& GetType() const = 0;
+    // Bit i set when the class (or a base below Component) declares frame
+    // hook i itself; the engine calls only those (see OwnFrameHook).
+    virtual uint8_t frameHooks() const = 0;
 
   protected:
     virtual void Awake() {}
@@ -61,10 +70,19 @@ class Component : public Object {
     bool awoken_ = false, started_ = false, enableCalled_ = false;
     bool inStartList_ = false;
     int updateIndex_ = -1;
+    std::array<int, kFrameHookCount> hookIndex_{-1, -1, -1};
     // Bumped when the component leaves the active hierarchy; routines started
     // before then stop at their next wait.
     uint32_t routineEpoch_ = 0;
     friend class RoutineScheduler;
 };
+
+// Whether a frame hook, given as &T::Update and the like, is declared below
+// Component: a hook nobody overrides still belongs to Component, whose own
+// does nothing. (Deduction also picks the hook out of same-named overloads.)
+template <class DeclaredBy>
+constexpr bool OwnFrameHook(void (DeclaredBy::*)()) {
+    return !std::is_same_v<DeclaredBy, Component>;
+}
 
 }  // namespace engine

@@ -98,7 +98,7 @@ void Engine::Step(double realDelta) {
         while (fixedAccumulator_ >= t.fixedDelta - 1e-9) {
             fixedAccumulator_ -= t.fixedDelta;
             t.fixedTime += t.fixedDelta;
-            ForEachUpdater(&Component::FixedUpdate);
+            ForEachUpdater(kFixedUpdateHook, &Component::FixedUpdate);
         }
         t.delta = saved;
         t.inFixed = false;
@@ -110,11 +110,11 @@ void Engine::Step(double realDelta) {
 
     // 7. Update, 8. Routines, 9. LateUpdate
     phase_ = FramePhase::Update;
-    ForEachUpdater(&Component::Update);
+    ForEachUpdater(kUpdateHook, &Component::Update);
     phase_ = FramePhase::Routines;
     routines_.Run(false);
     phase_ = FramePhase::LateUpdate;
-    ForEachUpdater(&Component::LateUpdate);
+    ForEachUpdater(kLateUpdateHook, &Component::LateUpdate);
 
     // 10. Render
     phase_ = FramePhase::Render;
@@ -130,6 +130,11 @@ void Engine::Step(double realDelta) {
     if (updatersDirty_) {
         std::erase(updaters_, nullptr);
         for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int>(i);
+        for (int h = 0; h < kFrameHookCount; ++h) {
+            auto& list = hookLists_[h];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = static_cast<int>(i);
+        }
         updatersDirty_ = false;
     }
     phase_ = FramePhase::Time;
@@ -145,19 +150,17 @@ void Engine::RunStart() {
             if (c->started_ || !c->enableCalled_ || c->destroying_) continue;
             c->started_ = true;
             c->Start();
-            if (c->enableCalled_ && c->updateIndex_ < 0 && !c->destroying_) {
-                c->updateIndex_ = static_cast<int>(updaters_.size());
-                updaters_.push_back(c);
-            }
+            if (c->enableCalled_ && c->updateIndex_ < 0 && !c->destroying_) JoinUpdaters(c);
         }
     }
 }
 
-void Engine::ForEachUpdater(void (Component::*hook)()) {
+void Engine::ForEachUpdater(FrameHook which, void (Component::*hook)()) {
     // Components added during the pass wait for the next one.
-    const size_t n = updaters_.size();
+    const auto& list = hookLists_[which];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i];
+        Component* c = list[i];
         if (c && !c->destroying_ && !c->owner_->destroying_) (c->*hook)();
     }
 }
@@ -175,22 +178,41 @@ void Engine::ComponentEnabled(Component* c) {
             startList_.push_back(c);
         }
     } else if (c->updateIndex_ < 0) {
-        c->updateIndex_ = static_cast<int>(updaters_.size());
-        updaters_.push_back(c);
+        JoinUpdaters(c);
     }
 }
 
 void Engine::ComponentDisabled(Component* c) {
     GameObject::NoteHierarchyChanged();
-    if (c->updateIndex_ >= 0) {
-        updaters_[static_cast<size_t>(c->updateIndex_)] = nullptr;
-        c->updateIndex_ = -1;
-        updatersDirty_ = true;
-    }
+    if (c->updateIndex_ >= 0) LeaveUpdaters(c);
     if (c->inStartList_) {
         std::erase(startList_, c);
         c->inStartList_ = false;
     }
+}
+
+void Engine::JoinUpdaters(Component* c) {
+    c->updateIndex_ = static_cast<int>(updaters_.size());
+    updaters_.push_back(c);
+    const uint8_t hooks = c->frameHooks();
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (!(hooks & (1 << h))) continue;
+        c->hookIndex_[h] = static_cast<int>(hookLists_[h].size());
+        hookLists_[h].push_back(c);
+    }
+}
+
+void Engine::LeaveUpdaters(Component* c) {
+    // Emptied slots are removed at the frame's end, so that a pass in
+    // progress keeps its place.
+    updaters_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+    c->updateIndex_ = -1;
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (c->hookIndex_[h] < 0) continue;
+        hookLists_[h][static_cast<size_t>(c->hookIndex_[h])] = nullptr;
+        c->hookIndex_[h] = -1;
+    }
+    updatersDirty_ = true;
 }
 
 void Engine::DispatchFocus(bool focused) {

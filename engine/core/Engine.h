@@ -3,12 +3,14 @@
 // the per-frame hooks, the routines and the plugged-in modules (rendering,
 // interface, audio). One engine exists at a time; the static services (Time,
 // Random, Input, SceneManager) act on it.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/FrameOrder.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -81,12 +83,14 @@ class Engine {
 
   private:
     void RunStart();
-    void ForEachUpdater(void (Component::*hook)());
+    void ForEachUpdater(FrameHook which, void (Component::*hook)());
     void ActivatePendingScene();
     std::unique_ptr<Scene> BuildScene(const std::string& name, std::string& error);
     void ReplaceActiveScene(std::unique_ptr<Scene> next);
     void DestroyNow(GameObject* obj);
     void DestroyNow(Component* c);
+    void JoinUpdaters(Component* c);
+    void LeaveUpdaters(Component* c);
     void ProcessDestroyQueue();
     void DispatchFocus(bool focused);
 
@@ -94,7 +98,9 @@ class Engine {
     std::unique_ptr<Scene> active_, persistent_;
     std::vector<std::shared_ptr<EngineModule>> modules_;
     RoutineScheduler routines_;
+    // Started, enabled components; and of those, the ones with each frame hook.
     std::vector<Component*> startList_, updaters_;
+    std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
     bool updatersDirty_ = false;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

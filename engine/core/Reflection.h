@@ -506,8 +506,9 @@ const TypeInfo& TypeOf() {
 #define THC_CONCAT_INNER(a, b) a##b
 #define THC_CONCAT(a, b) THC_CONCAT_INNER(a, b)
 
-// Inside a component's class body.
-#define THC_COMPONENT(Type, BaseType)                    \
+// Inside the class body of a reflected object type (components, state
+// behaviours): its type name and its type information.
+#define THC_OBJECT_TYPE(Type, BaseType)                  \
   public:                                                \
     using Super = BaseType;                              \
     static constexpr const char* kTypeName = #Type;      \
@@ -515,6 +516,19 @@ const TypeInfo& TypeOf() {
         return ::engine::TypeOf<Type>();                 \
     }                                                    \
                                                          \
+  private:
+
+// Inside a component's class body: also which frame hooks it declares.
+#define THC_COMPONENT(Type, BaseType)                                                    \
+    THC_OBJECT_TYPE(Type, BaseType)                                                      \
+  public:                                                                                \
+    uint8_t frameHooks() const override {                                                \
+        return static_cast<uint8_t>(                                                     \
+            (::engine::OwnFrameHook(&Type::FixedUpdate) << ::engine::kFixedUpdateHook) | \
+            (::engine::OwnFrameHook(&Type::Update) << ::engine::kUpdateHook) |           \
+            (::engine::OwnFrameHook(&Type::LateUpdate) << ::engine::kLateUpdateHook));   \
+    }                                                                                    \
+                                                                                         \
   private:
 
 // In the component's .cpp, at namespace scope: makes the type known by name.

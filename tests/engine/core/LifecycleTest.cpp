@@ -54,6 +54,44 @@ TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
 }
 
+// A class that declares only LateUpdate, and one below it that inherits
+// that LateUpdate and adds Update.
+class LateOnly : public Component {
+    THC_COMPONENT(LateOnly, Component)
+  public:
+    std::string calls;
+
+  protected:
+    void LateUpdate() override { calls += 'L'; }
+};
+THC_REGISTER_COMPONENT(LateOnly)
+
+class LateAndUpdate : public LateOnly {
+    THC_COMPONENT(LateAndUpdate, LateOnly)
+
+  protected:
+    void Update() override { calls += 'U'; }
+};
+THC_REGISTER_COMPONENT(LateAndUpdate)
+
+TEST_F(LifecycleTest, FrameHooksReachEveryClassThatDeclaresOrInheritsThem) {
+    auto* o = GameObject::Create("o");
+    auto* late = o->AddComponent<LateOnly>();
+    auto* both = o->AddComponent<LateAndUpdate>();
+    EXPECT_EQ(late->frameHooks(), 1 << kLateUpdateHook);
+    EXPECT_EQ(both->frameHooks(), (1 << kLateUpdateHook) | (1 << kUpdateHook));
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(late->calls, "LL");
+    EXPECT_EQ(both->calls, "ULUL");
+    // Switched off and on again, a component keeps its hooks exactly once.
+    both->SetEnabled(false);
+    engine.Step(1.0 / 60);
+    both->SetEnabled(true);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(both->calls, "ULULUL");
+}
+
 TEST_F(LifecycleTest, InactiveObjectGetsNothingUntilActivated) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
