@@ -1,18 +1,11 @@
 #include "engine/core/Assets.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
 
 namespace engine {
-namespace {
-std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>>& Cache() {
-    static std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> c;
-    return c;
-}
-}  // namespace
 
 std::filesystem::path Assets::Resolve(const std::string& path, const std::vector<std::string>& extensions) {
     namespace fs = std::filesystem;
@@ -41,17 +34,28 @@ std::string Assets::Relative(const std::filesystem::path& file) {
     return fs::relative(file, App::assetsPath()).generic_string();
 }
 
-std::shared_ptr<Asset> Assets::Cached(const std::string& key, std::type_index type) {
-    auto it = Cache().find({key, type});
-    return it == Cache().end() ? nullptr : it->second;
+Assets::Table& Assets::Keys() {
+    static Table keys;
+    return keys;
 }
 
-void Assets::Store(const std::string& key, std::type_index type, std::shared_ptr<Asset> a) {
-    Cache()[{key, type}] = std::move(a);
+Assets::Table& Assets::Requests() {
+    static Table requests;
+    return requests;
+}
+
+std::shared_ptr<Asset> Assets::Cached(const Table& table, const std::string& key, std::type_index type) {
+    auto it = table.find({key, type});
+    return it == table.end() ? nullptr : it->second;
+}
+
+void Assets::Store(Table& table, const std::string& key, std::type_index type, std::shared_ptr<Asset> a) {
+    table[{key, type}] = std::move(a);
 }
 
 void Assets::Clear() {
-    Cache().clear();
+    Requests().clear();
+    Keys().clear();
 }
 
 std::optional<std::string> Assets::ReadText(const std::filesystem::path& file, std::string& error) {

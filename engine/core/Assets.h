@@ -10,6 +10,7 @@
 // Data assets (configuration, tasks, awards, ...) derive from ScriptableObject
 // and are JSON files {"type": "Name", fields...}; they need nothing more.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,8 +71,14 @@ class Assets {
                                                       const TypeInfo* expected, std::string& error);
 
   private:
-    static std::shared_ptr<Asset> Cached(const std::string& key, std::type_index type);
-    static void Store(const std::string& key, std::type_index type, std::shared_ptr<Asset> a);
+    // Loaded assets by key (the file's path relative to the assets folder)
+    // and by the paths they were asked for with ("sprites/a" for the key
+    // "sprites/a.svg"), each with its type.
+    using Table = std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>>;
+    static Table& Keys();
+    static Table& Requests();
+    static std::shared_ptr<Asset> Cached(const Table& table, const std::string& key, std::type_index type);
+    static void Store(Table& table, const std::string& key, std::type_index type, std::shared_ptr<Asset> a);
     static std::vector<std::filesystem::path> ListFolder(const std::string& folder,
                                                          const std::vector<std::string>& extensions);
 };
@@ -83,13 +90,18 @@ std::shared_ptr<T> Assets::Load(const std::string& path, std::string& error) {
         exts = {".json"};
     else
         exts = T::Extensions();
+    // A path asked for before names its asset without a look at the disk.
+    if (auto hit = Cached(Requests(), path, typeid(T))) return std::static_pointer_cast<T>(hit);
     auto file = Resolve(path, exts);
     if (file.empty()) {
         error = "asset \"" + path + "\" not found";
         return nullptr;
     }
     std::string key = Relative(file);
-    if (auto hit = Cached(key, typeid(T))) return std::static_pointer_cast<T>(hit);
+    if (auto hit = Cached(Keys(), key, typeid(T))) {
+        Store(Requests(), path, typeid(T), hit);
+        return std::static_pointer_cast<T>(hit);
+    }
     std::shared_ptr<T> asset;
     if constexpr (std::is_base_of_v<ScriptableObject, T>)
         asset = std::dynamic_pointer_cast<T>(LoadData(file, &TypeOf<T>(), error));
@@ -101,7 +113,8 @@ std::shared_ptr<T> Assets::Load(const std::string& path, std::string& error) {
     }
     asset->path_ = key;
     if (asset->name().empty()) asset->SetName(file.stem().string());
-    Store(key, typeid(T), asset);
+    Store(Keys(), key, typeid(T), asset);
+    Store(Requests(), path, typeid(T), asset);
     return asset;
 }
 

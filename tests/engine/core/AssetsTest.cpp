@@ -51,6 +51,19 @@ TEST_F(AssetsFolder, EverySpellingOfAPathIsOneAsset) {
     }
 }
 
+TEST_F(AssetsFolder, ClearingForgetsEveryPathAskedFor) {
+    auto first = Assets::Load<AudioClip>("sounds/beep");
+    ASSERT_TRUE(first);
+    Write(dir_.path() / "sounds" / "beep.wav", audiotest::Wav(8000, 1, 8000));
+    Assets::Clear();
+    for (std::string spelling : {"sounds/beep", "sounds/beep.wav"}) {
+        auto again = Assets::Load<AudioClip>(spelling);
+        ASSERT_TRUE(again) << spelling;
+        EXPECT_NE(again, first) << spelling;
+        EXPECT_FLOAT_EQ(again->length(), 1.f) << spelling;
+    }
+}
+
 TEST_F(AssetsFolder, FilesOutsideTheFolderAreNamedRelativeToIt) {
     App::SetAssetsPath(dir_.path() / "sounds");
     EXPECT_EQ(Assets::Relative(dir_.path() / "sounds" / "beep.wav"), "beep.wav");
