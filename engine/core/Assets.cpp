@@ -21,17 +21,41 @@ std::filesystem::path Assets::Resolve(const std::string& path, const std::vector
     return {};
 }
 
+namespace {
+
+// A relative path with nothing to normalise: no empty, "." or ".." parts.
+bool IsPlainRelative(std::string_view path) {
+    if (path.empty()) return false;
+    for (size_t start = 0; start <= path.size();) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string Assets::Relative(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     // Asset files are found under the assets folder, so their key is the
     // rest of their path, normalised ("a/./b" and "a//b" are "a/b"): one
-    // path is one key without asking the file system. A file elsewhere is
-    // related to the folder through the file system.
-    fs::path root = App::assetsPath().lexically_normal();
-    if (!root.has_filename()) root = root.parent_path();  // "assets/" is "assets"
-    fs::path rest = file.lexically_normal().lexically_relative(root);
+    // path is one key without asking the file system. Most paths are the
+    // folder's own spelling followed by plain names, and are cut at once.
+    const fs::path folder = App::assetsPath();
+    std::string_view root = folder.native();
+    while (root.size() > 1 && root.back() == '/') root.remove_suffix(1);
+    std::string_view path = file.native();
+    if (!root.empty() && path.size() > root.size() + 1 && path.substr(0, root.size()) == root &&
+        path[root.size()] == '/' && IsPlainRelative(path.substr(root.size() + 1)))
+        return std::string(path.substr(root.size() + 1));
+    fs::path normalRoot = folder.lexically_normal();
+    if (!normalRoot.has_filename()) normalRoot = normalRoot.parent_path();  // "assets/" is "assets"
+    fs::path rest = file.lexically_normal().lexically_relative(normalRoot);
     if (!rest.empty() && rest != "." && *rest.begin() != "..") return rest.generic_string();
-    return fs::relative(file, App::assetsPath()).generic_string();
+    // A file elsewhere is related to the folder through the file system.
+    return fs::relative(file, folder).generic_string();
 }
 
 Assets::Table& Assets::Keys() {

@@ -100,7 +100,10 @@ void ReadInto(const TypeInfo& type, const std::function<void*(const TypeInfo&)>&
                     owner = t;
                     break;
                 }
-        ctx.field = saved.empty() ? key : saved + "." + key;
+        // The field's name after its parent's, in the same string each time.
+        ctx.field.assign(saved);
+        if (!saved.empty()) ctx.field += '.';
+        ctx.field += key;
         if (!field) ctx.Fail("unknown field of " + type.name);
         field->read(selfOf(*owner), value, ctx);
     }

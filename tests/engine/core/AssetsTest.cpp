@@ -64,9 +64,10 @@ TEST_F(AssetsFolder, ClearingForgetsEveryPathAskedFor) {
     }
 }
 
-TEST_F(AssetsFolder, FilesOutsideTheFolderAreNamedRelativeToIt) {
+TEST_F(AssetsFolder, FilesAreNamedRelativeToTheFolderEvenOutsideIt) {
     App::SetAssetsPath(dir_.path() / "sounds");
     EXPECT_EQ(Assets::Relative(dir_.path() / "sounds" / "beep.wav"), "beep.wav");
+    EXPECT_EQ(Assets::Relative(dir_.path() / "sounds" / "a" / ".." / "." / "beep.wav"), "beep.wav");
     EXPECT_EQ(Assets::Relative(dir_.path() / "other" / "x.json"), "../other/x.json");
     EXPECT_EQ(Assets::Relative(dir_.path() / "sounds"), ".");
 }
