@@ -70,7 +70,7 @@ void FieldCodec<ClipKey>::Read(const Json& j, ClipKey& out, LoadContext& ctx) {
     }
 }
 
-float ClipCurve::EvaluateFloat(float time) const {
+float ClipCurve::Interpolate(float time) const {
     size_t i = KeyAt(keys, time);
     const ClipKey& a = keys[i];
     if (interpolation == CurveInterpolation::Constant || i + 1 >= keys.size() || time <= a.time)

@@ -59,8 +59,11 @@ struct ClipCurve {
     const AssetBinding* assetBinding = nullptr;
     std::vector<std::shared_ptr<Asset>> assets;  // one per key
 
-    float EvaluateFloat(float time) const;
+    float EvaluateFloat(float time) const { return keys.size() == 1 ? keys[0].value : Interpolate(time); }
     const std::shared_ptr<Asset>& EvaluateAsset(float time) const;
+
+  private:
+    float Interpolate(float time) const;
 };
 
 struct AnimationEvent {

@@ -22,9 +22,22 @@ void Transform::SetLocalPosition(Vec3 p) {
     Invalidate();
 }
 void Transform::SetLocalRotation(Quat q) {
+    eulerKnown_ = false;
     if (q == rot_) return;
     rot_ = q;
     Invalidate();
+}
+
+Vec3 Transform::ReadEulerAngles() const {
+    euler_ = rot_.EulerAngles();
+    eulerKnown_ = true;
+    return euler_;
+}
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    SetLocalRotation(Quat::Euler(e));
+    euler_ = e;
+    eulerKnown_ = true;
 }
 void Transform::SetLocalScale(Vec3 s) {
     if (s == scale_) return;

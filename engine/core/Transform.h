@@ -2,6 +2,11 @@
 // Position, rotation (a quaternion) and scale of an object relative to its
 // parent. World matrices are cached and recomputed only after a change here or
 // in an ancestor.
+//
+// A rotation given as Euler angles reads back as given (270 stays 270 rather
+// than coming back as 269.99998 from the quaternion), so an animation that
+// turns one axis keeps the others exactly where they were; a rotation set any
+// other way reads back from the quaternion (angles in 0 ... 360).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,10 +26,10 @@ class Transform {
     Vec3 localPosition() const { return pos_; }
     Quat localRotation() const { return rot_; }
     Vec3 localScale() const { return scale_; }
-    Vec3 localEulerAngles() const { return rot_.EulerAngles(); }
+    Vec3 localEulerAngles() const { return eulerKnown_ ? euler_ : ReadEulerAngles(); }
     void SetLocalPosition(Vec3 p);
     void SetLocalRotation(Quat q);
-    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+    void SetLocalEulerAngles(Vec3 e);
     void SetLocalScale(Vec3 s);
 
     Vec3 position() const { return localToWorld().Translation(); }
@@ -47,9 +52,13 @@ class Transform {
   protected:
     friend class GameObject;
     void Invalidate();
+    Vec3 ReadEulerAngles() const;
     GameObject* owner_;
     Vec3 pos_{}, scale_{1, 1, 1};
     Quat rot_{};
+    // The angles rot_ was given as, or read back from it once asked for.
+    mutable Vec3 euler_{};
+    mutable bool eulerKnown_ = false;
     mutable Mat4 world_, inverse_;
     mutable bool worldDirty_ = true, inverseDirty_ = true;
 };
