@@ -65,11 +65,19 @@ float Canvas::ScaleFactorFor(int targetWidth, int targetHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
         referenceResolution.y <= 0)
         return scaleFactor > 0 ? scaleFactor : 1;
+    const float rw = static_cast<float>(std::max(targetWidth, 1)) / referenceResolution.x;
+    const float rh = static_cast<float>(std::max(targetHeight, 1)) / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(rw, rh);
+        case ScreenMatchMode::Shrink:
+            return std::max(rw, rh);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
     // Blend the two ratios in log space, so that halving one and doubling
     // the other cancel out.
-    float lw = std::log2(std::max(targetWidth, 1) / referenceResolution.x);
-    float lh = std::log2(std::max(targetHeight, 1) / referenceResolution.y);
-    return std::exp2(Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
+    return std::exp2(Lerp(std::log2(rw), std::log2(rh), Clamp01(matchWidthOrHeight)));
 }
 
 Camera* Canvas::drawingCamera() const {

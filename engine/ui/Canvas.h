@@ -8,7 +8,10 @@
 // The canvas's rectangle follows the target: with ScaleWithScreenSize one
 // canvas unit is target pixels / scale factor, the factor blending between
 // width and height ratios to the reference resolution by matchWidthOrHeight
-// (0 width, 1 height); with ConstantPixelSize the factor is scaleFactor.
+// (0 width, 1 height), or, by screenMatchMode, the smaller of the two ratios
+// (Expand: the reference rectangle always fits, as a camera fitting its area
+// shows the world) or the larger (Shrink: the reference rectangle always
+// fills the target); with ConstantPixelSize the factor is scaleFactor.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,6 +36,7 @@ struct LayoutNode {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 }  // namespace engine
 
@@ -40,6 +44,8 @@ THC_ENUM(engine::RenderMode, {"ScreenSpaceOverlay", engine::RenderMode::ScreenSp
          {"ScreenSpaceCamera", engine::RenderMode::ScreenSpaceCamera})
 THC_ENUM(engine::ScaleMode, {"ConstantPixelSize", engine::ScaleMode::ConstantPixelSize},
          {"ScaleWithScreenSize", engine::ScaleMode::ScaleWithScreenSize})
+THC_ENUM(engine::ScreenMatchMode, {"MatchWidthOrHeight", engine::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", engine::ScreenMatchMode::Expand}, {"Shrink", engine::ScreenMatchMode::Shrink})
 
 namespace engine {
 
@@ -53,6 +59,7 @@ class Canvas : public Component {
     int sortingOrder = 0;
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280, 720};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1;  // ConstantPixelSize
 
@@ -88,6 +95,7 @@ class Canvas : public Component {
             .Field("sortingOrder", &Canvas::sortingOrder)
             .Field("uiScaleMode", &Canvas::uiScaleMode)
             .Field("referenceResolution", &Canvas::referenceResolution)
+            .Field("screenMatchMode", &Canvas::screenMatchMode)
             .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
             .Field("scaleFactor", &Canvas::scaleFactor);
     }

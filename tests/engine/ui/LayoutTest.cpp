@@ -1,5 +1,7 @@
 // Rects placed from their parents' rectangles at several window sizes, and the
 // conversions between screen points and rect space.
+#include <cmath>
+
 #include "UiFixture.h"
 
 using namespace engine;
@@ -69,6 +71,32 @@ TEST_F(LayoutTest, ScaleWithScreenSizeKeepsTheReferenceLayout) {
     Screen::headless().SetSize(640, 360);
     Step();
     ExpectRect(ScreenRect(box), {50, 25, 100, 50}, "half size");
+}
+
+TEST_F(LayoutTest, ScaleFactorsByScreenMatchMode) {
+    Canvas& canvas = *MakeCanvas()->GetComponent<Canvas>();
+    canvas.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = {1280, 720};
+    struct Case {
+        ScreenMatchMode mode;
+        float match;
+        int w, h;
+        float factor;
+    };
+    // 1024 x 768 is 0.8 of the reference's width and 16/15 of its height;
+    // 2560 x 1080 is 2 and 1.5.
+    for (Case c : {Case{ScreenMatchMode::MatchWidthOrHeight, 0, 1024, 768, 0.8f},
+                   Case{ScreenMatchMode::MatchWidthOrHeight, 1, 1024, 768, 16.f / 15},
+                   Case{ScreenMatchMode::MatchWidthOrHeight, 0.5f, 2560, 1080, std::sqrt(3.f)},
+                   Case{ScreenMatchMode::Expand, 1, 1024, 768, 0.8f},
+                   Case{ScreenMatchMode::Expand, 0, 2560, 1080, 1.5f},
+                   Case{ScreenMatchMode::Shrink, 0, 1024, 768, 16.f / 15},
+                   Case{ScreenMatchMode::Shrink, 1, 2560, 1080, 2}}) {
+        canvas.screenMatchMode = c.mode;
+        canvas.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas.ScaleFactorFor(c.w, c.h), c.factor, 1e-5)
+            << c.w << "x" << c.h << " match " << c.match;
+    }
 }
 
 TEST_F(LayoutTest, ScreenPointsMapThroughRotatedAndScaledRects) {
