@@ -32,8 +32,13 @@ const SDL_Rect* SourceRect(const DrawCommand& c, SDL_Rect& out) {
     const Rect& s = c.source;
     if (s.x == 0 && s.y == 0 && s.width == 1 && s.height == 1) return nullptr;
     float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
-    out = {static_cast<int>(std::lround(s.x * tw)), static_cast<int>(std::lround(s.y * th)),
-           static_cast<int>(std::lround(s.width * tw)), static_cast<int>(std::lround(s.height * th))};
+    // Both edges rounded, so that neighbouring pieces of one picture share
+    // their edge pixel column exactly.
+    const int x0 = static_cast<int>(std::lround(s.x * tw)),
+              x1 = static_cast<int>(std::lround((s.x + s.width) * tw));
+    const int y0 = static_cast<int>(std::lround(s.y * th)),
+              y1 = static_cast<int>(std::lround((s.y + s.height) * th));
+    out = {x0, y0, x1 - x0, y1 - y0};
     return &out;
 }
 
@@ -137,8 +142,14 @@ void SdlDrawDevice::DrawQuad(const DrawCommand& c, Entry* texture) {
     SDL_Rect src;
     // Most pictures stand upright and unmirrored: straight to a copy.
     if (texture && ex.y == 0 && ey.x == 0 && ex.x > 0 && ey.y > 0) {
+        // Edges go to whole pixels, rounded the same way wherever they fall,
+        // so that pieces meeting at one edge (the nine of a sliced frame)
+        // neither leave a gap nor overlap at fractional scales.
+        const float x0 = std::round(c.corners[0].x), y0 = std::round(c.corners[0].y);
+        const float x1 = std::round(c.corners[1].x), y1 = std::round(c.corners[3].y);
+        if (x1 <= x0 || y1 <= y0) return;
         SetTint(*texture, c.rgba);
-        SDL_FRect dst{c.corners[0].x, c.corners[0].y, ex.x, ey.y};
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderCopyF(renderer_, texture->texture, SourceRect(c, src), &dst);
         return;
     }
