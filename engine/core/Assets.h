@@ -85,13 +85,13 @@ class Assets {
 
 template <class T>
 std::shared_ptr<T> Assets::Load(const std::string& path, std::string& error) {
+    // A path asked for before names its asset without a look at the disk.
+    if (auto hit = Cached(Requests(), path, typeid(T))) return std::static_pointer_cast<T>(hit);
     std::vector<std::string> exts;
     if constexpr (std::is_base_of_v<ScriptableObject, T>)
         exts = {".json"};
     else
         exts = T::Extensions();
-    // A path asked for before names its asset without a look at the disk.
-    if (auto hit = Cached(Requests(), path, typeid(T))) return std::static_pointer_cast<T>(hit);
     auto file = Resolve(path, exts);
     if (file.empty()) {
         error = "asset \"" + path + "\" not found";
