@@ -70,6 +70,12 @@ struct Quat {
     }
     // Rotation in degrees about x, then y, then z (applied z last).
     static Quat Euler(float ex, float ey, float ez) {
+        if (ex == 0 && ey == 0) {
+            // A turn about z alone, the usual one in 2D: the same quaternion
+            // without multiplying by two identities (+ 0 gives the product's 0 for -0).
+            float h = ez * kDeg2Rad * 0.5f;
+            return {0, 0, std::sin(h) + 0.f, std::cos(h)};
+        }
         return AngleAxis(ez, {0, 0, 1}) * AngleAxis(ex, {1, 0, 0}) * AngleAxis(ey, {0, 1, 0});
     }
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
