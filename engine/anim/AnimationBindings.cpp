@@ -50,14 +50,14 @@ void AnimationBindings::Register(const std::string& componentType, const std::st
                                  std::function<void(GameObject&, float)> setter) {
     FloatBinding& b = Floats()[Key(componentType, property)];
     b.apply = std::move(setter);
-    b.stepped = false;
+    b.applyOnOff = nullptr;
 }
 
 void AnimationBindings::RegisterBool(const std::string& componentType, const std::string& property,
                                      std::function<void(GameObject&, bool)> setter) {
     FloatBinding& b = Floats()[Key(componentType, property)];
-    b.apply = [setter = std::move(setter)](GameObject& o, float v) { setter(o, v > 0.5f); };
-    b.stepped = true;
+    b.apply = nullptr;
+    b.applyOnOff = std::move(setter);
 }
 
 void AnimationBindings::RegisterAsset(const std::string& componentType, const std::string& property,

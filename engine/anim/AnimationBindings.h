@@ -33,9 +33,18 @@
 
 namespace engine {
 
+// A number property, or an on/off one (applyOnOff set): those never blend
+// between keys, and a value above 0.5 is on.
 struct FloatBinding {
     std::function<void(GameObject&, float)> apply;
-    bool stepped = false;  // on/off properties never blend between keys
+    std::function<void(GameObject&, bool)> applyOnOff;
+    bool stepped() const { return applyOnOff != nullptr; }
+    void Apply(GameObject& o, float v) const {
+        if (applyOnOff)
+            applyOnOff(o, v > 0.5f);
+        else
+            apply(o, v);
+    }
 };
 
 struct AssetBinding {

@@ -51,7 +51,7 @@ void ResolveCurve(ClipCurve& c, LoadContext& ctx) {
         c.assets.push_back(std::move(a));
     }
     // Pictures and on/off flags cannot blend; they always step.
-    if (c.assetBinding || c.floatBinding->stepped) c.interpolation = CurveInterpolation::Constant;
+    if (c.assetBinding || c.floatBinding->stepped()) c.interpolation = CurveInterpolation::Constant;
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ namespace {
 
 void Apply(const ClipCurve& c, GameObject& target, float time) {
     if (c.floatBinding)
-        c.floatBinding->apply(target, c.EvaluateFloat(time));
+        c.floatBinding->Apply(target, c.EvaluateFloat(time));
     else
         c.assetBinding->apply(target, c.EvaluateAsset(time));
 }
@@ -140,16 +140,17 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
         if (GameObject* target = root->Find(c.path)) Apply(c, *target, time);
 }
 
-void AnimationClip::SampleAnimation(GameObject* root, float time,
-                                    std::vector<Ref<GameObject>>& targets) const {
+void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& targets) const {
     if (!root) return;
     time = Clamp(time, 0, length_);
-    if (targets.size() != curves_.size()) {
-        targets.clear();
-        for (const ClipCurve& c : curves_) targets.emplace_back(root->Find(c.path));
+    if (targets.clip_ != this) {
+        targets.Clear();
+        targets.clip_ = this;
+        for (const ClipCurve& c : curves_)
+            if (GameObject* target = root->Find(c.path)) targets.bound_.push_back({&c, target});
     }
-    for (size_t i = 0; i < curves_.size(); ++i)
-        if (GameObject* target = targets[i].get()) Apply(curves_[i], *target, time);
+    for (const ClipTargets::Bound& b : targets.bound_)
+        if (GameObject* target = b.target.get()) Apply(*b.curve, *target, time);
 }
 
 }  // namespace engine

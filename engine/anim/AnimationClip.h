@@ -82,6 +82,30 @@ class AnimationEventReceiver {
     virtual void OnAnimationEvent(const AnimationEvent& e) = 0;
 };
 
+class AnimationClip;
+
+// The objects one clip's curves move under one root, found by path the first
+// time the clip is sampled there. Only curves whose path names an object are
+// kept, so a clip shared by figures with different parts costs nothing for
+// the parts a figure lacks.
+class ClipTargets {
+  public:
+    // Looks the targets up again at the next sample.
+    void Clear() {
+        clip_ = nullptr;
+        bound_.clear();
+    }
+
+  private:
+    friend class AnimationClip;
+    struct Bound {
+        const ClipCurve* curve;
+        Ref<GameObject> target;
+    };
+    const AnimationClip* clip_ = nullptr;
+    std::vector<Bound> bound_;
+};
+
 class AnimationClip : public Asset {
   public:
     static std::vector<std::string> Extensions() { return {".json"}; }
@@ -99,10 +123,9 @@ class AnimationClip : public Asset {
     // object and its children; curves whose path is missing are skipped.
     void SampleAnimation(GameObject* root, float time) const;
     // The same for a player that samples its clips on one root every frame:
-    // the curves' targets are looked up by path when targets is empty and kept
-    // there (one entry per curve; a path that names nothing, or a target
-    // destroyed since, is skipped). Clear targets to look them up again.
-    void SampleAnimation(GameObject* root, float time, std::vector<Ref<GameObject>>& targets) const;
+    // the curves' targets are looked up by path the first time and kept in
+    // targets (a target destroyed since is skipped).
+    void SampleAnimation(GameObject* root, float time, ClipTargets& targets) const;
 
   private:
     float length_ = 0;

@@ -191,7 +191,7 @@ void Animator::Enter(Run& run, int layer, int state, float normalizedTime) {
     lr.time = normalizedTime;
     lr.justEntered = true;
     // The state's clip finds its targets afresh, so parts added since its last run take part.
-    lr.targets[static_cast<size_t>(state)].clear();
+    lr.targets[static_cast<size_t>(state)].Clear();
     AnimatorStateInfo info = Info(run, layer, state, normalizedTime);
     for (auto& b : lr.behaviours[static_cast<size_t>(state)]) b->OnStateEnter(*this, info, layer);
 }
@@ -287,9 +287,11 @@ void Animator::Update(float deltaTime) {
         float prev = lr.time;
         lr.time += deltaTime * speed * stateSpeed / st.length();
         FireEvents(st, prev, lr.time, std::exchange(lr.justEntered, false));
-        AnimatorStateInfo info = Info(run, l, lr.state, lr.time);
-        for (auto& b : lr.behaviours[static_cast<size_t>(lr.state)]) b->OnStateUpdate(*this, info, l);
-        if (run_ != keep) return;
+        if (auto& behaviours = lr.behaviours[static_cast<size_t>(lr.state)]; !behaviours.empty()) {
+            AnimatorStateInfo info = Info(run, l, lr.state, lr.time);
+            for (auto& b : behaviours) b->OnStateUpdate(*this, info, l);
+            if (run_ != keep) return;
+        }
         int t = FindTransition(run, l, prev, lr.time);
         if (t < 0) continue;
         const AnimatorStateTransition& tr = layers[li].transitions[static_cast<size_t>(t)];

@@ -112,7 +112,7 @@ class Animator : public Component {
         bool justEntered = false;
         float weight = 1;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
-        std::vector<std::vector<Ref<GameObject>>> targets;  // per state, of its clip
+        std::vector<ClipTargets> targets;  // per state, of its clip
     };
     struct Run {
         std::shared_ptr<AnimatorController> controller;

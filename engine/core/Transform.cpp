@@ -85,11 +85,14 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = owner_->parent();
+    return p ? p->rectTransform() : nullptr;
+}
+
 Vec2 RectTransform::size() const {
-    Transform* p = parent();
-    auto* pr = dynamic_cast<RectTransform*>(p);
-    if (!pr) return sizeDelta;
-    return SizeIn(pr->size());
+    RectTransform* pr = parentRect();
+    return pr ? SizeIn(pr->size()) : sizeDelta;
 }
 
 Rect RectTransform::rect() const {
@@ -98,7 +101,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
-    auto* pr = dynamic_cast<RectTransform*>(parent());
+    RectTransform* pr = parentRect();
     Vec2 ps = pr ? pr->size() : Vec2{};
     if (horizontal)
         sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
@@ -111,11 +114,9 @@ void RectTransform::ApplyLayout(Vec2 parentSize, Vec2 parentPivot) {
     Vec2 parentMin{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y};
     Vec2 aMin{parentMin.x + anchorMin.x * parentSize.x, parentMin.y + anchorMin.y * parentSize.y};
     Vec2 aMax{parentMin.x + anchorMax.x * parentSize.x, parentMin.y + anchorMax.y * parentSize.y};
-    Vec2 s = SizeIn(parentSize);
     // The pivot sits at the anchor reference point plus the anchored position.
     Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
     Vec2 p = ref + anchoredPosition;
-    (void)s;
     SetLocalPosition({p.x, p.y, pos_.z});
 }
 

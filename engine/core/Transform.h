@@ -91,6 +91,10 @@ class RectTransform : public Transform {
     // Places the object's local position from the parent's rectangle; the
     // layout pass calls it for every interface object once a frame.
     void ApplyLayout(Vec2 parentSize, Vec2 parentPivot);
+
+  private:
+    // The parent's rect transform; null at the top of an interface tree.
+    RectTransform* parentRect() const;
 };
 
 }  // namespace engine
