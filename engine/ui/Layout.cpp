@@ -75,18 +75,28 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
     return canvas && ScreenPointToLocalPointInRectangle(*canvas, rect, screenPoint, local);
 }
 
-bool ScreenPointToLocalPointInRectangle(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint,
-                                        Vec2& local) {
+bool ScreenPointToWorldPointOnCanvas(const Canvas& canvas, Vec2 screenPoint, Vec3& world) {
     Affine2 m = canvas.CanvasToPixels();
     float det = m.a.x * m.b.y - m.b.x * m.a.y;
     if (std::fabs(det) < 1e-12f) return false;
     Vec2 d = FlipY(canvas, screenPoint) - m.t;
     Vec2 inCanvas{(d.x * m.b.y - m.b.x * d.y) / det, (m.a.x * d.y - d.x * m.a.y) / det};
-    Mat4 toRect = RectToCanvas(canvas, rect).AffineInverse();
-    Vec3 p = toRect.MultiplyPoint({inCanvas.x, inCanvas.y, 0});
+    world = canvas.gameObject()->transform().localToWorld().MultiplyPoint({inCanvas.x, inCanvas.y, 0});
+    return true;
+}
+
+bool WorldPointToLocalPointInRectangle(const RectTransform& rect, Vec3 world, Vec2& local) {
+    Vec3 p = rect.worldToLocal().MultiplyPoint(world);
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     local = p.XY();
     return true;
+}
+
+bool ScreenPointToLocalPointInRectangle(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint,
+                                        Vec2& local) {
+    Vec3 world;
+    return ScreenPointToWorldPointOnCanvas(canvas, screenPoint, world) &&
+           WorldPointToLocalPointInRectangle(rect, world, local);
 }
 
 bool LocalPointToScreenPoint(const RectTransform& rect, Vec2 local, Vec2& screenPoint) {
@@ -100,12 +110,6 @@ bool LocalPointToScreenPoint(const RectTransform& rect, Vec2 local, Vec2& screen
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint) {
     Vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, local) && rect.rect().Contains(local);
-}
-
-bool RectangleContainsScreenPoint(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint) {
-    Vec2 local;
-    return ScreenPointToLocalPointInRectangle(canvas, rect, screenPoint, local) &&
-           rect.rect().Contains(local);
 }
 
 }  // namespace engine::ui

@@ -34,6 +34,11 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint);
 // The same for a rect whose root canvas is already known.
 bool ScreenPointToLocalPointInRectangle(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint,
                                         Vec2& local);
-bool RectangleContainsScreenPoint(const Canvas& canvas, const RectTransform& rect, Vec2 screenPoint);
+// The two halves of that: the screen point on the canvas's plane in world
+// space (false when the canvas has no size), and a world point on that plane
+// in the rect's own space (false when the rect cannot be inverted). A point
+// tested against many rects of one canvas is carried to the world once.
+bool ScreenPointToWorldPointOnCanvas(const Canvas& canvas, Vec2 screenPoint, Vec3& world);
+bool WorldPointToLocalPointInRectangle(const RectTransform& rect, Vec3 world, Vec2& local);
 
 }  // namespace engine::ui

@@ -43,11 +43,16 @@ Graphic* RaycastInterface(Vec2 screenPoint) {
     Canvas::AllInDrawOrder(canvases);
     for (size_t i = canvases.size(); i-- > 0;) {
         const Canvas& canvas = *canvases[i];
+        Vec3 world;
+        if (!ScreenPointToWorldPointOnCanvas(canvas, screenPoint, world)) continue;
         const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
         for (size_t j = graphics.size(); j-- > 0;) {
             Graphic* g = graphics[j];
             RectTransform* rt = g->rectTransform();
-            if (g->raycastTarget && rt && RectangleContainsScreenPoint(canvas, *rt, screenPoint)) return g;
+            Vec2 local;
+            if (g->raycastTarget && rt && WorldPointToLocalPointInRectangle(*rt, world, local) &&
+                rt->rect().Contains(local))
+                return g;
         }
     }
     return nullptr;
