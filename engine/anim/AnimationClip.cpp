@@ -140,17 +140,37 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
         if (GameObject* target = root->Find(c.path)) Apply(c, *target, time);
 }
 
+void ClipTargets::Recheck() {
+    if (checked_ == Object::destroyedCount()) return;
+    for (Bound& b : bound_) b.live = b.target.get();
+    checked_ = Object::destroyedCount();
+}
+
 void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& targets) const {
     if (!root) return;
     time = Clamp(time, 0, length_);
     if (targets.clip_ != this) {
         targets.Clear();
         targets.clip_ = this;
-        for (const ClipCurve& c : curves_)
-            if (GameObject* target = root->Find(c.path)) targets.bound_.push_back({&c, target});
+        targets.checked_ = Object::destroyedCount();
+        for (const ClipCurve& c : curves_) {
+            GameObject* target = root->Find(c.path);
+            if (!target) continue;
+            bool still = c.floatBinding && c.keys.size() == 1;
+            targets.bound_.push_back(
+                {&c, target, target, still ? c.floatBinding : nullptr, still ? c.keys[0].value : 0});
+        }
     }
-    for (const ClipTargets::Bound& b : targets.bound_)
-        if (GameObject* target = b.target.get()) Apply(*b.curve, *target, time);
+    // A setter may destroy objects (an object shown or hidden runs its
+    // components' code), so the targets are rechecked before every curve.
+    for (ClipTargets::Bound& b : targets.bound_) {
+        targets.Recheck();
+        if (!b.live) continue;
+        if (b.still)
+            b.still->Apply(*b.live, b.stillValue);
+        else
+            Apply(*b.curve, *b.live, time);
+    }
 }
 
 }  // namespace engine

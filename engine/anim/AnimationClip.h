@@ -101,8 +101,15 @@ class ClipTargets {
     struct Bound {
         const ClipCurve* curve;
         Ref<GameObject> target;
+        GameObject* live;  // target, while no object has gone since checked
+        // A number that holds for the whole clip, applied without reading the curve.
+        const FloatBinding* still;
+        float stillValue;
     };
+    // Checks the targets again when objects have gone since the last check.
+    void Recheck();
     const AnimationClip* clip_ = nullptr;
+    uint64_t checked_ = 0;  // Object::destroyedCount() at the last check
     std::vector<Bound> bound_;
 };
 

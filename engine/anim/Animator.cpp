@@ -196,10 +196,9 @@ void Animator::Enter(Run& run, int layer, int state, float normalizedTime) {
     for (auto& b : lr.behaviours[static_cast<size_t>(state)]) b->OnStateEnter(*this, info, layer);
 }
 
-bool Animator::Holds(const Run& run, const AnimatorCondition& c) const {
+bool Animator::Holds(const Run& run, const AnimatorConditionCheck& c) const {
     const ParameterValue& v = run.values[static_cast<size_t>(c.parameterIndex)];
-    bool isInt = run.controller->parameters()[static_cast<size_t>(c.parameterIndex)].type == Type::Int;
-    float number = isInt ? static_cast<float>(v.i) : v.f;
+    float number = c.isInt ? static_cast<float>(v.i) : v.f;
     switch (c.mode) {
         case AnimatorConditionMode::If:
             return v.b;
@@ -217,32 +216,29 @@ bool Animator::Holds(const Run& run, const AnimatorCondition& c) const {
     return false;
 }
 
-int Animator::FindTransition(const Run& run, int layer, float prev, float cur) const {
+const AnimatorTransitionCheck* Animator::FindTransition(const Run& run, int layer, float prev,
+                                                        float cur) const {
     const auto& def = run.controller->layers()[static_cast<size_t>(layer)];
     int current = run.layers[static_cast<size_t>(layer)].state;
     const AnimatorState& st = def.states[static_cast<size_t>(current)];
-    auto ready = [&](int index) {
-        const AnimatorStateTransition& tr = def.transitions[static_cast<size_t>(index)];
-        if (tr.fromState < 0 && tr.toState == current && !tr.canTransitionToSelf) return false;
+    for (const AnimatorTransitionCheck& tr : st.checks) {
+        if (tr.fromAnyState && tr.toState == current && !tr.canTransitionToSelf) continue;
         if (tr.hasExitTime) {
             float e = tr.exitTime;
             if (st.looping() && e < 1) {
                 // The latest time this loop passed the exit point must fall in this step.
                 float passed = e + std::floor(cur + kTimeSlack - e);
-                if (passed < 0 || passed <= prev + kTimeSlack) return false;
+                if (passed < 0 || passed <= prev + kTimeSlack) continue;
             } else if (cur + kTimeSlack < e) {
-                return false;
+                continue;
             }
         }
-        for (auto& c : tr.conditions)
-            if (!Holds(run, c)) return false;
-        return true;
-    };
-    for (int t : def.anyStateTransitions)
-        if (ready(t)) return t;
-    for (int t : st.transitions)
-        if (ready(t)) return t;
-    return -1;
+        bool holds = true;
+        for (uint16_t c = 0; c < tr.conditionCount && holds; ++c)
+            holds = Holds(run, def.conditionChecks[tr.firstCondition + c]);
+        if (holds) return &tr;
+    }
+    return nullptr;
 }
 
 void Animator::FireEvents(const AnimatorState& st, float prev, float cur, bool inclusive) {
@@ -287,18 +283,17 @@ void Animator::Update(float deltaTime) {
         float prev = lr.time;
         lr.time += deltaTime * speed * stateSpeed / st.length();
         FireEvents(st, prev, lr.time, std::exchange(lr.justEntered, false));
-        if (auto& behaviours = lr.behaviours[static_cast<size_t>(lr.state)]; !behaviours.empty()) {
+        if (st.hasBehaviours) {
             AnimatorStateInfo info = Info(run, l, lr.state, lr.time);
-            for (auto& b : behaviours) b->OnStateUpdate(*this, info, l);
+            for (auto& b : lr.behaviours[static_cast<size_t>(lr.state)]) b->OnStateUpdate(*this, info, l);
             if (run_ != keep) return;
         }
-        int t = FindTransition(run, l, prev, lr.time);
-        if (t < 0) continue;
-        const AnimatorStateTransition& tr = layers[li].transitions[static_cast<size_t>(t)];
-        for (auto& c : tr.conditions)
-            if (run.controller->parameters()[static_cast<size_t>(c.parameterIndex)].type == Type::Trigger)
-                run.values[static_cast<size_t>(c.parameterIndex)].b = false;
-        Enter(run, l, tr.toState, tr.offset);
+        const AnimatorTransitionCheck* tr = FindTransition(run, l, prev, lr.time);
+        if (!tr) continue;
+        for (uint16_t c = 0; c < tr->conditionCount; ++c)
+            if (const auto& cond = layers[li].conditionChecks[tr->firstCondition + c]; cond.isTrigger)
+                run.values[static_cast<size_t>(cond.parameterIndex)].b = false;
+        Enter(run, l, tr->toState, layers[li].transitions[static_cast<size_t>(tr->transition)].offset);
         if (run_ != keep) return;
     }
     for (size_t li = 0; li < layers.size(); ++li) {

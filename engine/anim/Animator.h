@@ -126,8 +126,8 @@ class Animator : public Component {
     ParameterValue* Value(int id, AnimatorControllerParameterType type, const char* what) const;
     void Restart(Run& run);
     void Enter(Run& run, int layer, int state, float normalizedTime);
-    int FindTransition(const Run& run, int layer, float prev, float cur) const;
-    bool Holds(const Run& run, const AnimatorCondition& c) const;
+    const AnimatorTransitionCheck* FindTransition(const Run& run, int layer, float prev, float cur) const;
+    bool Holds(const Run& run, const AnimatorConditionCheck& c) const;
     void FireEvents(const AnimatorState& st, float prev, float cur, bool inclusive);
     AnimatorStateInfo Info(const Run& run, int layer, int state, float time) const;
     void Warn(int id, const char* what) const;

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -55,6 +57,7 @@ void ResolveLayer(AnimatorControllerLayer& layer, const AnimatorController& c, L
         }
         for (auto& b : st.behaviours)
             if (!b) ctx.Fail("empty state behaviour");
+        st.hasBehaviours = !st.behaviours.empty();
     }
     ctx.field = "defaultState";
     layer.defaultStateIndex = layer.defaultState.empty() ? 0 : StateIndex(layer, layer.defaultState);
@@ -67,16 +70,35 @@ void ResolveLayer(AnimatorControllerLayer& layer, const AnimatorController& c, L
         tr.toState = StateIndex(layer, tr.to);
         if (tr.toState < 0) ctx.Fail("no state named \"" + tr.to + "\"");
         if (tr.exitTime < 0) ctx.Fail("the exit time must not be negative");
+        AnimatorTransitionCheck check{static_cast<int>(t),
+                                      tr.toState,
+                                      tr.exitTime,
+                                      tr.hasExitTime,
+                                      tr.fromState < 0,
+                                      tr.canTransitionToSelf,
+                                      static_cast<uint16_t>(layer.conditionChecks.size()),
+                                      static_cast<uint16_t>(tr.conditions.size())};
         for (auto& cond : tr.conditions) {
             cond.parameterIndex = c.FindParameter(AnimatorHash(cond.parameter));
             if (cond.parameterIndex < 0) ctx.Fail("no parameter named \"" + cond.parameter + "\"");
-            if (!ModeFits(cond.mode, c.parameters()[static_cast<size_t>(cond.parameterIndex)].type))
+            Type type = c.parameters()[static_cast<size_t>(cond.parameterIndex)].type;
+            if (!ModeFits(cond.mode, type))
                 ctx.Fail("parameter \"" + cond.parameter + "\" cannot be tested this way");
+            layer.conditionChecks.push_back(
+                {cond.parameterIndex, cond.mode, type == Type::Int, type == Type::Trigger, cond.threshold});
         }
-        if (tr.fromState < 0)
-            layer.anyStateTransitions.push_back(static_cast<int>(t));
-        else
-            layer.states[static_cast<size_t>(tr.fromState)].transitions.push_back(static_cast<int>(t));
+        if (layer.conditionChecks.size() > UINT16_MAX)
+            ctx.Fail("too many transition conditions in one layer");
+        // From any state: checked first, by every state.
+        if (tr.fromState >= 0) {
+            layer.states[static_cast<size_t>(tr.fromState)].checks.push_back(check);
+            continue;
+        }
+        for (AnimatorState& st : layer.states) {
+            auto firstOwn = std::find_if(st.checks.begin(), st.checks.end(),
+                                         [](const AnimatorTransitionCheck& k) { return !k.fromAnyState; });
+            st.checks.insert(firstOwn, check);
+        }
     }
 }
 

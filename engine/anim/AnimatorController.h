@@ -105,18 +105,41 @@ struct AnimatorStateTransition {
     }
 };
 
+// What deciding on a transition reads, packed for the animator's every-frame
+// check: one per transition a state may take (those from any state first),
+// with its conditions in the layer's flat list.
+struct AnimatorTransitionCheck {
+    int transition = 0;  // index into the layer's transitions
+    int toState = 0;
+    float exitTime = 1;
+    bool hasExitTime = false;
+    bool fromAnyState = false;
+    bool canTransitionToSelf = false;
+    uint16_t firstCondition = 0, conditionCount = 0;
+};
+
+struct AnimatorConditionCheck {
+    int parameterIndex = 0;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    bool isInt = false;      // compares the integer value
+    bool isTrigger = false;  // used up when its transition is taken
+    float threshold = 0;
+};
+
 struct AnimatorState {
     THC_STRUCT(AnimatorState)
-    std::string name;
+    // What an animator reads every frame comes first, within one cache line.
     std::shared_ptr<AnimationClip> clip;
     float speed = 1;
-    std::string speedParameter;
+    int speedParameterIndex = -1;
     bool loop = false;
+    bool hasBehaviours = false;
+    std::vector<AnimatorTransitionCheck> checks;  // the transitions this state may take, in order
+    std::string name;
+    std::string speedParameter;
     std::string tag;
     std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;  // prototypes, copied per animator
     int nameHash = 0, fullPathHash = 0, tagHash = 0;
-    int speedParameterIndex = -1;
-    std::vector<int> transitions;  // indices into the layer's transitions leaving this state
     static void Reflect(TypeBuilder<AnimatorState>& t) {
         t.Field("name", &AnimatorState::name)
             .Field("clip", &AnimatorState::clip)
@@ -139,7 +162,7 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> transitions;
     int defaultStateIndex = 0;
-    std::vector<int> anyStateTransitions;
+    std::vector<AnimatorConditionCheck> conditionChecks;  // of every transition, in order
     static void Reflect(TypeBuilder<AnimatorControllerLayer>& t) {
         t.Field("name", &AnimatorControllerLayer::name)
             .Field("weight", &AnimatorControllerLayer::weight)

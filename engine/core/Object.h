@@ -2,6 +2,7 @@
 // Base of everything that lives in a scene, and the weak handle that reads as
 // "none" once its target has been destroyed.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,7 +21,13 @@ class Object {
     Object() : life_(std::make_shared<detail::Life>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { life_->alive = false; }
+    virtual ~Object() {
+        life_->alive = false;
+        ++destroyedCount_;
+    }
+    // How many objects have gone so far: raw pointers to live objects kept
+    // since it last read the same are still good.
+    static uint64_t destroyedCount() { return destroyedCount_; }
 
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
@@ -37,6 +44,9 @@ class Object {
     std::string name_;
     std::shared_ptr<detail::Life> life_;
     bool destroying_ = false;
+
+  private:
+    static inline uint64_t destroyedCount_ = 0;
 };
 
 // A handle to a game object or component. Copyable and cheap; after the target
