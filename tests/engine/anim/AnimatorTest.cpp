@@ -168,6 +168,27 @@ TEST_F(AnimatorTest, PlayWithZeroUpdateAppliesAtOnce) {
     EXPECT_EQ(State(), "Rise");
 }
 
+TEST_F(AnimatorTest, PartsGoneOrAddedMidStateAreSkippedUntilTheStateStartsAgain) {
+    Frames(1);
+    animator->SetTrigger("Next");
+    Frames(6);
+    ASSERT_EQ(State(), "Wave");
+    GameObject* arm = hero->Find("Arm");
+    EXPECT_GT(arm->transform().localEulerAngles().z, 0.f);
+    GameObject::Destroy(arm);
+    Frames(6);  // the wave goes on without its arm (and reads nothing freed)
+    GameObject* newArm = GameObject::Create("Arm", hero);
+    Frames(6);
+    EXPECT_EQ(State(), "Wave");
+    EXPECT_EQ(newArm->transform().localEulerAngles().z, 0.f);
+    // Back to Idle and waving again, the new arm is found and turned.
+    Frames(30);
+    animator->SetTrigger("Next");
+    Frames(6);
+    ASSERT_EQ(State(), "Wave");
+    EXPECT_GT(newArm->transform().localEulerAngles().z, 0.f);
+}
+
 TEST_F(AnimatorTest, ControllerSwapKeepsSharedParametersAndRestarts) {
     Frames(1);
     animator->SetFloat("Speed", 3);
