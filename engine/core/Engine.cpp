@@ -171,7 +171,6 @@ size_t Engine::updatingComponentCount() const {
 }
 
 void Engine::ComponentEnabled(Component* c) {
-    GameObject::NoteHierarchyChanged();
     if (!c->started_) {
         if (!c->inStartList_) {
             c->inStartList_ = true;
@@ -183,7 +182,6 @@ void Engine::ComponentEnabled(Component* c) {
 }
 
 void Engine::ComponentDisabled(Component* c) {
-    GameObject::NoteHierarchyChanged();
     if (c->updateIndex_ >= 0) LeaveUpdaters(c);
     if (c->inStartList_) {
         std::erase(startList_, c);

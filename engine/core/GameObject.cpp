@@ -160,7 +160,10 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    NoteHierarchyChanged();
+    // Interface lists depend on which rects are shown; elements and canvases
+    // note their own showing and hiding, so a figure's parts turning on and
+    // off in the world leave those lists alone.
+    if (isRect_) NoteHierarchyChanged();
     UpdateActiveState();
 }
 
@@ -180,7 +183,7 @@ void GameObject::UpdateActiveState() {
     bool should = inWorld_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (should != activeInHierarchy_) {
         activeInHierarchy_ = should;
-        NoteHierarchyChanged();
+        if (isRect_) NoteHierarchyChanged();
         Engine* eng = Engine::TryGet();
         if (should && eng) {
             // Awake may add components; walk by index.

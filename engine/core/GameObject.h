@@ -36,11 +36,12 @@ class GameObject : public Object {
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-    // A number that changes whenever the shape of the object tree changes:
-    // an object attached, detached, reordered, switched on or off or freed, a
-    // component added, enabled, disabled or freed, a rect transform made.
-    // Lists derived from the tree (an interface's elements in drawing order,
-    // its layout order) are rebuilt only when it has moved on.
+    // A number that changes whenever the shape of the interface trees may
+    // have changed: an object attached, detached, reordered or freed, an
+    // object with a rect transform switched on or off, a component added or
+    // freed, an interface element or canvas enabled or disabled, a rect
+    // transform made. Lists derived from the tree (an interface's elements in
+    // drawing order, its layout order) are rebuilt only when it has moved on.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     static void NoteHierarchyChanged() { ++hierarchyVersion_; }
 

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+void Graphic::OnEnable() {
+    GameObject::NoteHierarchyChanged();
+}
+
+void Graphic::OnDisable() {
+    GameObject::NoteHierarchyChanged();
+}
+
 RectTransform* Graphic::rectTransform() const {
     return gameObject() ? gameObject()->rectTransform() : nullptr;
 }

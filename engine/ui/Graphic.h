@@ -49,6 +49,12 @@ class Graphic : public Component {
     static void Reflect(TypeBuilder<Graphic>& t) {
         t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     }
+
+  protected:
+    // An element shown or hidden changes what its canvas draws and hits
+    // (elements that override these call them).
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

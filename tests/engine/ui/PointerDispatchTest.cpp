@@ -112,11 +112,17 @@ TEST_F(PointerDispatchTest, ChangesToTheInterfaceTreeCountFromTheNextFrame) {
     EXPECT_EQ(pressed(), "Button");  // switched off, the cover hears nothing
     popup->SetActive(true);
     EXPECT_EQ(pressed(), "Cover:Enter");
+    GameObject* holder = GameObject::Create("Holder");  // a world object, no rect of its own
+    popup->SetParent(holder, false);
+    holder->SetActive(false);
+    EXPECT_EQ(pressed(), "Button");  // the canvas went with its holder
+    holder->SetActive(true);
+    EXPECT_EQ(pressed(), "Cover:Enter");
     GameObject::Destroy(cover);
     Step();
     TakeLog();
     EXPECT_EQ(pressed(), "Button");
-    EXPECT_EQ(clicks, 5);  // each time the cover was gone, and at the end
+    EXPECT_EQ(clicks, 6);  // each time the cover was gone, and at the end
 }
 
 TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOnTheSameObject) {
