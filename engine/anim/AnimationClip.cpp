@@ -20,11 +20,19 @@ struct ClipFile {
     }
 };
 
-// Index of the last key at or before time (0 before the first key).
-size_t KeyAt(const std::vector<ClipKey>& keys, float time) {
+// Index of the last key at or before time (0 before the first key). Players
+// sample forward a frame at a time, so the key found the last time (hint),
+// or the one after it, is tried before searching; hint becomes the answer.
+size_t KeyAt(const std::vector<ClipKey>& keys, float time, size_t& hint) {
+    auto isLastAtOrBefore = [&](size_t i) {
+        return i < keys.size() && keys[i].time <= time && (i + 1 == keys.size() || time < keys[i + 1].time);
+    };
+    if (isLastAtOrBefore(hint)) return hint;
+    if (isLastAtOrBefore(hint + 1)) return ++hint;
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const ClipKey& k) { return t < k.time; });
-    return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
+    hint = it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
+    return hint;
 }
 
 void ResolveCurve(ClipCurve& c, LoadContext& ctx) {
@@ -70,8 +78,8 @@ void FieldCodec<ClipKey>::Read(const Json& j, ClipKey& out, LoadContext& ctx) {
     }
 }
 
-float ClipCurve::Interpolate(float time) const {
-    size_t i = KeyAt(keys, time);
+float ClipCurve::Interpolate(float time, size_t& hint) const {
+    size_t i = KeyAt(keys, time, hint);
     const ClipKey& a = keys[i];
     if (interpolation == CurveInterpolation::Constant || i + 1 >= keys.size() || time <= a.time)
         return a.value;
@@ -80,8 +88,8 @@ float ClipCurve::Interpolate(float time) const {
     return span > 0 ? a.value + (b.value - a.value) * ((time - a.time) / span) : b.value;
 }
 
-const std::shared_ptr<Asset>& ClipCurve::EvaluateAsset(float time) const {
-    return assets[KeyAt(keys, time)];
+const std::shared_ptr<Asset>& ClipCurve::EvaluateAsset(float time, size_t& hint) const {
+    return assets[KeyAt(keys, time, hint)];
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadAsset(const std::filesystem::path& file,
@@ -124,11 +132,11 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
 
 namespace {
 
-void Apply(const ClipCurve& c, GameObject& target, float time) {
+void Apply(const ClipCurve& c, GameObject& target, float time, size_t& hint) {
     if (c.floatBinding)
-        c.floatBinding->Apply(target, c.EvaluateFloat(time));
+        c.floatBinding->Apply(target, c.EvaluateFloat(time, hint));
     else
-        c.assetBinding->apply(target, c.EvaluateAsset(time));
+        c.assetBinding->apply(target, c.EvaluateAsset(time, hint));
 }
 
 }  // namespace
@@ -136,8 +144,10 @@ void Apply(const ClipCurve& c, GameObject& target, float time) {
 void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     if (!root) return;
     time = Clamp(time, 0, length_);
-    for (const ClipCurve& c : curves_)
-        if (GameObject* target = root->Find(c.path)) Apply(c, *target, time);
+    for (const ClipCurve& c : curves_) {
+        size_t hint = 0;
+        if (GameObject* target = root->Find(c.path)) Apply(c, *target, time, hint);
+    }
 }
 
 void ClipTargets::Recheck() {
@@ -158,7 +168,7 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& t
             if (!target) continue;
             bool still = c.floatBinding && c.keys.size() == 1;
             targets.bound_.push_back(
-                {&c, target, target, still ? c.floatBinding : nullptr, still ? c.keys[0].value : 0});
+                {&c, target, target, still ? c.floatBinding : nullptr, still ? c.keys[0].value : 0, 0});
         }
     }
     // A setter may destroy objects (an object shown or hidden runs its
@@ -169,7 +179,7 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& t
         if (b.still)
             b.still->Apply(*b.live, b.stillValue);
         else
-            Apply(*b.curve, *b.live, time);
+            Apply(*b.curve, *b.live, time, b.key);
     }
 }
 

@@ -59,11 +59,15 @@ struct ClipCurve {
     const AssetBinding* assetBinding = nullptr;
     std::vector<std::shared_ptr<Asset>> assets;  // one per key
 
-    float EvaluateFloat(float time) const { return keys.size() == 1 ? keys[0].value : Interpolate(time); }
-    const std::shared_ptr<Asset>& EvaluateAsset(float time) const;
+    // The value at this time; hint is the key index found the last time (0
+    // at first), kept by a caller that samples the curve again and again.
+    float EvaluateFloat(float time, size_t& hint) const {
+        return keys.size() == 1 ? keys[0].value : Interpolate(time, hint);
+    }
+    const std::shared_ptr<Asset>& EvaluateAsset(float time, size_t& hint) const;
 
   private:
-    float Interpolate(float time) const;
+    float Interpolate(float time, size_t& hint) const;
 };
 
 struct AnimationEvent {
@@ -105,6 +109,7 @@ class ClipTargets {
         // A number that holds for the whole clip, applied without reading the curve.
         const FloatBinding* still;
         float stillValue;
+        size_t key;  // the key the curve was last sampled at
     };
     // Checks the targets again when objects have gone since the last check.
     void Recheck();
