@@ -468,26 +468,34 @@ def guest_clips(look):
     base = f"{look}/rig"
     view = [f"{base}/front", f"{base}/back"]
     seat = f"{look}/rig"
-    neutral = [active(n, n == look) for n in GUESTS]
+    # One controller drives both figures of a guest: the walking one (standing
+    # and walking) and the seated one (every seated step); the standing clip
+    # plays on both. Every clip shows this look's figure and hides the others,
+    # and poses the figure that plays it, every part it moves elsewhere put
+    # back to neutral.
+    looks = [active(n, n == look) for n in GUESTS]
+    walking = []
     for v in view:
         for p in ("legL", "legR", "armL", "armR", "head"):
-            neutral.append(curve(f"{v}/{p}", "localEulerAngles.z", [(0, 0)]))
-    neutral.append(curve(base, "localPosition.y", [(0, 0)]))
+            walking.append(curve(f"{v}/{p}", "localEulerAngles.z", [(0, 0)]))
+    walking.append(curve(base, "localPosition.y", [(0, 0)]))
+    seated = []
     for p in ("arm", "armBack", "head", "body"):
-        neutral.append(curve(f"{seat}/{p}", "localEulerAngles.z", [(0, 0)]))
-    neutral.append(curve(f"{seat}/body", "localPosition.x", [(0, 0)]))
+        seated.append(curve(f"{seat}/{p}", "localEulerAngles.z", [(0, 0)]))
+    seated.append(curve(f"{seat}/body", "localPosition.x", [(0, 0)]))
     for prop in ("Menu", "Spoon"):
-        neutral.append(active(f"{seat}/arm/{prop}", False))
-    neutral.append(active(f"{seat}/head/Fume", False))
-    neutral.append(active(f"{seat}/head/Frown", False))
-    neutral.append(active(f"{seat}/head/Yum", False))
-    neutral.append(curve(f"{seat}/head/Fume", "localScale.x", [(0, 1)]))
-    neutral.append(curve(f"{seat}/head/Fume", "localScale.y", [(0, 1)]))
+        seated.append(active(f"{seat}/arm/{prop}", False))
+    seated.append(active(f"{seat}/head/Fume", False))
+    seated.append(active(f"{seat}/head/Frown", False))
+    seated.append(active(f"{seat}/head/Yum", False))
+    seated.append(curve(f"{seat}/head/Fume", "localScale.x", [(0, 1)]))
+    seated.append(curve(f"{seat}/head/Fume", "localScale.y", [(0, 1)]))
+    neutral = looks + seated
 
     names = {}
     who = L["who"]
-    names["stand"] = clip(f"{look}_stand", f"The {who} standing, breathing.", 2.0, True, posed(neutral, [
-        wave(base, "localPosition.y", 0.004, 0.004, 2.0)]))
+    names["stand"] = clip(f"{look}_stand", f"The {who} standing, breathing.", 2.0, True,
+                          posed(looks + walking + seated, [wave(base, "localPosition.y", 0.004, 0.004, 2.0)]))
     walk_len = 0.5 * slow
     amp = 14 if L.get("cane") else 22
     walk = []
@@ -499,7 +507,7 @@ def guest_clips(look):
                  wave(f"{v}/head", "localEulerAngles.z", 0, 2, walk_len)]
     walk.append(curve(base, "localPosition.y", [(walk_len * i / 4, 0.025 * (i % 2)) for i in range(5)]))
     names["walk"] = clip(f"{look}_walk", f"The {who} walking: legs and arms swing, a little bob each step.",
-                         walk_len, True, posed(neutral, walk))
+                         walk_len, True, posed(looks + walking, walk))
 
     names["menu"] = clip(f"{look}_menu", f"The {who} seated, reading the menu.", 2.4, True, posed(neutral, [
         active(f"{seat}/arm/Menu", True),
