@@ -2,11 +2,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 
 Component::~Component() {
     GameObject::NoteHierarchyChanged();
+}
+
+bool Component::IsA(const TypeInfo& type) const {
+    for (const TypeInfo* t = &GetType(); t; t = t->base)
+        if (t == &type) return true;
+    return false;
 }
 
 Transform& Component::transform() const {

@@ -43,6 +43,9 @@ class Component : public Object {
     void StopAllRoutines();
 
     virtual const TypeInfo& GetType() const = 0;
+    // Whether the component's class is type or derives from it, by the
+    // bases its class declaration names (THC_COMPONENT(Type, Base)).
+    bool IsA(const TypeInfo& type) const;
     // Bit i set when the class (or a base below Component) declares frame
     // hook i itself; the engine calls only those (see OwnFrameHook).
     virtual uint8_t frameHooks() const = 0;

@@ -1,10 +1,12 @@
 #pragma once
 // An object of a scene: a name, a tag, an active flag, a transform, ordered
 // children and components.
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -97,14 +99,14 @@ class GameObject : public Object {
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -146,6 +148,22 @@ class GameObject : public Object {
     bool inWorld() const { return inWorld_; }
 
   private:
+    // The component as a T, or null. Component classes declared with
+    // THC_COMPONENT are told by their chain of declared bases, which costs a
+    // few pointer steps where a dynamic cast would compare type names on
+    // every miss; interfaces and undeclared classes take the dynamic cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T> && requires { typename T::Self; }) {
+            if constexpr (std::is_same_v<typename T::Self, T>) {
+                T* t = c->IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+                assert(t == dynamic_cast<T*>(c));
+                return t;
+            }
+        }
+        return dynamic_cast<T*>(c);
+    }
+
     static inline uint64_t hierarchyVersion_ = 0;
     friend class Engine;
     friend class Scene;

@@ -511,9 +511,13 @@ const TypeInfo& TypeOf() {
 #define THC_OBJECT_TYPE(Type, BaseType)                  \
   public:                                                \
     using Super = BaseType;                              \
+    using Self = Type;                                   \
     static constexpr const char* kTypeName = #Type;      \
-    const ::engine::TypeInfo& GetType() const override { \
+    static const ::engine::TypeInfo& StaticType() {      \
         return ::engine::TypeOf<Type>();                 \
+    }                                                    \
+    const ::engine::TypeInfo& GetType() const override { \
+        return StaticType();                             \
     }                                                    \
                                                          \
   private:

@@ -92,6 +92,42 @@ TEST_F(LifecycleTest, FrameHooksReachEveryClassThatDeclaresOrInheritsThem) {
     EXPECT_EQ(both->calls, "ULULUL");
 }
 
+// Lookups by type: through the bases a class declares, for a class that
+// declares none of its own, and for an interface beside the component base.
+class Undeclared : public LateAndUpdate {};
+
+struct Pokeable {
+    virtual ~Pokeable() = default;
+    virtual void Poke() = 0;
+};
+
+class Poked : public LateOnly, public Pokeable {
+    THC_COMPONENT(Poked, LateOnly)
+  public:
+    void Poke() override {}
+};
+THC_REGISTER_COMPONENT(Poked)
+
+TEST_F(LifecycleTest, LookupsByTypeFindSubclassesAndInterfacesOnly) {
+    auto* both = GameObject::Create("both")->AddComponent<LateAndUpdate>();
+    EXPECT_EQ(both->gameObject()->GetComponent<LateOnly>(), both);
+    EXPECT_EQ(both->gameObject()->GetComponent<LateAndUpdate>(), both);
+    EXPECT_EQ(both->gameObject()->GetComponent<Poked>(), nullptr);
+    EXPECT_EQ(both->gameObject()->GetComponent<Pokeable>(), nullptr);
+
+    auto* undeclared = GameObject::Create("undeclared")->AddComponent<Undeclared>();
+    EXPECT_EQ(undeclared->gameObject()->GetComponent<Undeclared>(), undeclared);
+    EXPECT_EQ(undeclared->gameObject()->GetComponent<LateOnly>(), undeclared);
+
+    GameObject* mixed = GameObject::Create("mixed");
+    auto* late = mixed->AddComponent<LateOnly>();
+    auto* poked = mixed->AddComponent<Poked>();
+    EXPECT_EQ(mixed->GetComponent<Pokeable>(), poked);
+    EXPECT_EQ(mixed->GetComponent<Poked>(), poked);
+    EXPECT_EQ(mixed->GetComponent<LateAndUpdate>(), nullptr);
+    EXPECT_EQ(mixed->GetComponents<LateOnly>(), (std::vector<LateOnly*>{late, poked}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectGetsNothingUntilActivated) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
