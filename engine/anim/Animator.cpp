@@ -41,13 +41,18 @@ const char* TypeName(Type t) {
 
 THC_REGISTER_COMPONENT(Animator)
 
+void Animator::ReplaceRun(std::unique_ptr<Run> run) const {
+    if (updating_ > 0 && run_) retired_.push_back(std::move(run_));
+    run_ = std::move(run);
+}
+
 Animator::Run* Animator::Bind() const {
     if (!controller_) {
-        run_.reset();
+        ReplaceRun(nullptr);
         return nullptr;
     }
     if (run_ && run_->controller == controller_) return run_.get();
-    auto run = std::make_shared<Run>();
+    auto run = std::make_unique<Run>();
     run->controller = controller_;
     const auto& params = controller_->parameters();
     run->values.resize(params.size());
@@ -73,7 +78,7 @@ Animator::Run* Animator::Bind() const {
             for (auto& proto : def.states[s].behaviours)
                 if (auto copy = proto->Clone()) lr.behaviours[s].push_back(std::move(copy));
     }
-    run_ = std::move(run);
+    ReplaceRun(std::move(run));
     const_cast<Animator*>(this)->Restart(*run_);
     return run_.get();
 }
@@ -262,11 +267,19 @@ void Animator::FireEvents(const AnimatorState& st, float prev, float cur, bool i
 }
 
 void Animator::Update(float deltaTime) {
-    if (!Bind()) return;
-    // Behaviours may swap the controller; the old run stays alive until we
-    // notice and stop.
-    std::shared_ptr<Run> keep = run_;
-    Run& run = *keep;
+    Run* bound = Bind();
+    if (!bound) return;
+    // Behaviours (and objects a clip shows or hides) may swap the controller;
+    // the old run stays alive until the update ends, and the update stops as
+    // soon as it notices.
+    struct Updating {
+        const Animator& a;
+        explicit Updating(const Animator& animator) : a(animator) { ++a.updating_; }
+        ~Updating() {
+            if (--a.updating_ == 0) a.retired_.clear();
+        }
+    } updating(*this);
+    Run& run = *bound;
     const auto& layers = run.controller->layers();
     for (size_t li = 0; li < layers.size(); ++li) {
         int l = static_cast<int>(li);
@@ -274,7 +287,7 @@ void Animator::Update(float deltaTime) {
         if (lr.pending >= 0) {
             int s = std::exchange(lr.pending, -1);
             Enter(run, l, s, lr.pendingTime);
-            if (run_ != keep) return;
+            if (run_.get() != &run) return;
         }
         const AnimatorState& st = layers[li].states[static_cast<size_t>(lr.state)];
         float stateSpeed = st.speed;
@@ -286,7 +299,7 @@ void Animator::Update(float deltaTime) {
         if (st.hasBehaviours) {
             AnimatorStateInfo info = Info(run, l, lr.state, lr.time);
             for (auto& b : lr.behaviours[static_cast<size_t>(lr.state)]) b->OnStateUpdate(*this, info, l);
-            if (run_ != keep) return;
+            if (run_.get() != &run) return;
         }
         const AnimatorTransitionCheck* tr = FindTransition(run, l, prev, lr.time);
         if (!tr) continue;
@@ -294,7 +307,7 @@ void Animator::Update(float deltaTime) {
             if (const auto& cond = layers[li].conditionChecks[tr->firstCondition + c]; cond.isTrigger)
                 run.values[static_cast<size_t>(cond.parameterIndex)].b = false;
         Enter(run, l, tr->toState, layers[li].transitions[static_cast<size_t>(tr->transition)].offset);
-        if (run_ != keep) return;
+        if (run_.get() != &run) return;
     }
     for (size_t li = 0; li < layers.size(); ++li) {
         LayerRun& lr = run.layers[li];

@@ -132,8 +132,14 @@ class Animator : public Component {
     AnimatorStateInfo Info(const Run& run, int layer, int state, float time) const;
     void Warn(int id, const char* what) const;
 
+    // Replaces the run; while an update is under way the old one is kept
+    // (behaviours may swap the controller mid-update) until it ends.
+    void ReplaceRun(std::unique_ptr<Run> run) const;
+
     std::shared_ptr<AnimatorController> controller_;
-    mutable std::shared_ptr<Run> run_;
+    mutable std::unique_ptr<Run> run_;
+    mutable std::vector<std::unique_ptr<Run>> retired_;
+    mutable int updating_ = 0;
     mutable std::vector<int> warned_;
 };
 

@@ -35,6 +35,17 @@ class EnterCounter : public StateMachineBehaviour {
 };
 THC_REGISTER_STATE_BEHAVIOUR(EnterCounter)
 
+// Swaps its animator to another controller as soon as its state starts.
+std::shared_ptr<AnimatorController> gSwapTo;
+class Swapper : public StateMachineBehaviour {
+    THC_STATE_BEHAVIOUR(Swapper, StateMachineBehaviour)
+  public:
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        animator.SetRuntimeAnimatorController(gSwapTo);
+    }
+};
+THC_REGISTER_STATE_BEHAVIOUR(Swapper)
+
 // Collects the events of the clips its object plays.
 class EventCatcher : public Component, public AnimationEventReceiver {
     THC_COMPONENT(EventCatcher, Component)
@@ -206,6 +217,20 @@ TEST_F(AnimatorTest, ControllerSwapKeepsSharedParametersAndRestarts) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3);
     EXPECT_TRUE(animator->GetBool("Hurt"));
     EXPECT_FALSE(animator->GetBool("Mood"));  // an int before, a bool now: starts from its default
+}
+
+TEST_F(AnimatorTest, ABehaviourSwappingTheControllerEndsTheUpdateSafely) {
+    gSwapTo = animator->runtimeAnimatorController();
+    animator->SetRuntimeAnimatorController(Controller(R"({
+      "layers": [ { "name": "Base", "states": [ { "name": "Swap", "clip": "anim/wave",
+                                                  "behaviours": [ { "type": "Swapper" } ] } ] },
+                  { "name": "Second", "states": [ { "name": "Other", "clip": "anim/idle" } ] } ] })"));
+    Frames(1);  // enters Swap, which swaps at once: the rest of this update is skipped
+    EXPECT_EQ(animator->runtimeAnimatorController(), gSwapTo);
+    Frames(1);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(Take(), std::vector<std::string>{"idle enter Idle #1 layer 0"});
+    gSwapTo.reset();
 }
 
 TEST_F(AnimatorTest, EachAnimatorHasItsOwnBehaviours) {
