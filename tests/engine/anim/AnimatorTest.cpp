@@ -223,13 +223,17 @@ TEST_F(AnimatorTest, ABehaviourSwappingTheControllerEndsTheUpdateSafely) {
     gSwapTo = animator->runtimeAnimatorController();
     animator->SetRuntimeAnimatorController(Controller(R"({
       "layers": [ { "name": "Base", "states": [ { "name": "Swap", "clip": "anim/wave",
-                                                  "behaviours": [ { "type": "Swapper" } ] } ] },
+                                                  "behaviours": [ { "type": "Swapper" },
+                                                                  { "type": "EnterCounter", "label": "after" } ] } ] },
                   { "name": "Second", "states": [ { "name": "Other", "clip": "anim/idle" } ] } ] })"));
-    Frames(1);  // enters Swap, which swaps at once: the rest of this update is skipped
+    // Entering Swap swaps at once; the state's other behaviours still hear of
+    // the entry, and the rest of the update is skipped.
+    Frames(1);
     EXPECT_EQ(animator->runtimeAnimatorController(), gSwapTo);
     Frames(1);
     EXPECT_EQ(State(), "Idle");
-    EXPECT_EQ(Take(), std::vector<std::string>{"idle enter Idle #1 layer 0"});
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"after enter Swap #1 layer 0", "idle enter Idle #1 layer 0"}));
     gSwapTo.reset();
 }
 
