@@ -306,7 +306,7 @@ void Animator::Update(float deltaTime) {
         for (uint16_t c = 0; c < tr->conditionCount; ++c)
             if (const auto& cond = layers[li].conditionChecks[tr->firstCondition + c]; cond.isTrigger)
                 run.values[static_cast<size_t>(cond.parameterIndex)].b = false;
-        Enter(run, l, tr->toState, layers[li].transitions[static_cast<size_t>(tr->transition)].offset);
+        Enter(run, l, tr->toState, tr->offset);
         if (run_.get() != &run) return;
     }
     for (size_t li = 0; li < layers.size(); ++li) {

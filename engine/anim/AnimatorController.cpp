@@ -65,33 +65,34 @@ void ResolveLayer(AnimatorControllerLayer& layer, const AnimatorController& c, L
     for (size_t t = 0; t < layer.transitions.size(); ++t) {
         AnimatorStateTransition& tr = layer.transitions[t];
         ctx.field = "transitions[" + std::to_string(t) + "]";
-        tr.fromState = tr.from == "AnyState" ? -1 : StateIndex(layer, tr.from);
-        if (tr.from != "AnyState" && tr.fromState < 0) ctx.Fail("no state named \"" + tr.from + "\"");
-        tr.toState = StateIndex(layer, tr.to);
-        if (tr.toState < 0) ctx.Fail("no state named \"" + tr.to + "\"");
+        const bool fromAny = tr.from == "AnyState";
+        const int fromState = fromAny ? -1 : StateIndex(layer, tr.from);
+        if (!fromAny && fromState < 0) ctx.Fail("no state named \"" + tr.from + "\"");
+        const int toState = StateIndex(layer, tr.to);
+        if (toState < 0) ctx.Fail("no state named \"" + tr.to + "\"");
         if (tr.exitTime < 0) ctx.Fail("the exit time must not be negative");
-        AnimatorTransitionCheck check{static_cast<int>(t),
-                                      tr.toState,
+        AnimatorTransitionCheck check{toState,
                                       tr.exitTime,
+                                      tr.offset,
                                       tr.hasExitTime,
-                                      tr.fromState < 0,
+                                      fromAny,
                                       tr.canTransitionToSelf,
                                       static_cast<uint16_t>(layer.conditionChecks.size()),
                                       static_cast<uint16_t>(tr.conditions.size())};
-        for (auto& cond : tr.conditions) {
-            cond.parameterIndex = c.FindParameter(AnimatorHash(cond.parameter));
-            if (cond.parameterIndex < 0) ctx.Fail("no parameter named \"" + cond.parameter + "\"");
-            Type type = c.parameters()[static_cast<size_t>(cond.parameterIndex)].type;
+        for (const auto& cond : tr.conditions) {
+            const int parameter = c.FindParameter(AnimatorHash(cond.parameter));
+            if (parameter < 0) ctx.Fail("no parameter named \"" + cond.parameter + "\"");
+            Type type = c.parameters()[static_cast<size_t>(parameter)].type;
             if (!ModeFits(cond.mode, type))
                 ctx.Fail("parameter \"" + cond.parameter + "\" cannot be tested this way");
             layer.conditionChecks.push_back(
-                {cond.parameterIndex, cond.mode, type == Type::Int, type == Type::Trigger, cond.threshold});
+                {parameter, cond.mode, type == Type::Int, type == Type::Trigger, cond.threshold});
         }
         if (layer.conditionChecks.size() > UINT16_MAX)
             ctx.Fail("too many transition conditions in one layer");
         // From any state: checked first, by every state.
-        if (tr.fromState >= 0) {
-            layer.states[static_cast<size_t>(tr.fromState)].checks.push_back(check);
+        if (!fromAny) {
+            layer.states[static_cast<size_t>(fromState)].checks.push_back(check);
             continue;
         }
         for (AnimatorState& st : layer.states) {

@@ -76,7 +76,6 @@ struct AnimatorCondition {
     std::string parameter;
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0;
-    int parameterIndex = -1;
     static void Reflect(TypeBuilder<AnimatorCondition>& t) {
         t.Field("parameter", &AnimatorCondition::parameter)
             .Field("mode", &AnimatorCondition::mode)
@@ -92,8 +91,6 @@ struct AnimatorStateTransition {
     float offset = 0;
     bool canTransitionToSelf = false;
     std::vector<AnimatorCondition> conditions;
-    int fromState = -1;  // -1: any state
-    int toState = -1;
     static void Reflect(TypeBuilder<AnimatorStateTransition>& t) {
         t.Field("from", &AnimatorStateTransition::from)
             .Field("to", &AnimatorStateTransition::to)
@@ -109,9 +106,9 @@ struct AnimatorStateTransition {
 // check: one per transition a state may take (those from any state first),
 // with its conditions in the layer's flat list.
 struct AnimatorTransitionCheck {
-    int transition = 0;  // index into the layer's transitions
     int toState = 0;
     float exitTime = 1;
+    float offset = 0;
     bool hasExitTime = false;
     bool fromAnyState = false;
     bool canTransitionToSelf = false;
