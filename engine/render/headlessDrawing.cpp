@@ -8,11 +8,10 @@
 // declares, PNG and JPEG files the size their header states, over
 // transparent pixels. Nothing is rasterised, no text is laid out (it takes no
 // room) and render textures keep what they hold.
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
+#include <string_view>
 
+#include "engine/core/Files.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SvgHeader.h"
@@ -21,44 +20,40 @@
 namespace engine {
 namespace {
 
-uint32_t BigEndian(const unsigned char* p, int bytes) {
+uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+    for (int i = 0; i < count; ++i)
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
     return v;
 }
 
 // Width and height from a PNG's header chunk, which always comes first.
-bool PngSize(std::istream& in, int& w, int& h) {
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return false;
-    if (std::string(head.begin() + 12, head.begin() + 16) != "IHDR") return false;
-    w = static_cast<int>(BigEndian(&head[16], 4));
-    h = static_cast<int>(BigEndian(&head[20], 4));
+bool PngSize(std::string_view file, int& w, int& h) {
+    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (file.size() < 24 || file.substr(0, 8) != kSignature || file.substr(12, 4) != "IHDR") return false;
+    w = static_cast<int>(BigEndian(file, 16, 4));
+    h = static_cast<int>(BigEndian(file, 20, 4));
     return true;
 }
 
 // Width and height from a JPEG's start-of-frame segment.
-bool JpegSize(std::istream& in, int& w, int& h) {
-    unsigned char m[4];
-    if (!in.read(reinterpret_cast<char*>(m), 2) || m[0] != 0xff || m[1] != 0xd8) return false;
-    while (in.read(reinterpret_cast<char*>(m), 4)) {
-        if (m[0] != 0xff) return false;
-        const int marker = m[1];
-        const auto length = static_cast<std::streamoff>(BigEndian(&m[2], 2));
+bool JpegSize(std::string_view file, int& w, int& h) {
+    if (file.size() < 2 || BigEndian(file, 0, 2) != 0xffd8) return false;
+    for (size_t at = 2; at + 4 <= file.size();) {
+        if (static_cast<unsigned char>(file[at]) != 0xff) return false;
+        const unsigned marker = static_cast<unsigned char>(file[at + 1]);
+        const size_t length = BigEndian(file, at + 2, 2);
         // Frame headers: baseline, extended, progressive and lossless, Huffman or arithmetic.
         const bool frame =
             marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
-            unsigned char f[5];
-            if (!in.read(reinterpret_cast<char*>(f), 5)) return false;
-            h = static_cast<int>(BigEndian(&f[1], 2));
-            w = static_cast<int>(BigEndian(&f[3], 2));
+            if (at + 9 > file.size()) return false;
+            h = static_cast<int>(BigEndian(file, at + 5, 2));
+            w = static_cast<int>(BigEndian(file, at + 7, 2));
             return true;
         }
         if (length < 2) return false;
-        in.seekg(length - 2, std::ios::cur);
+        at += 2 + length;
     }
     return false;
 }
@@ -66,19 +61,16 @@ bool JpegSize(std::istream& in, int& w, int& h) {
 }  // namespace
 
 std::shared_ptr<Bitmap> DecodeImageFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Only the header is read: mapping the file touches no more of it.
+    MappedFile mapped(file);
+    if (!mapped.ok()) {
         error = "cannot open the file";
         return nullptr;
     }
     int w = 0, h = 0;
-    if (!PngSize(in, w, h)) {
-        in.clear();
-        in.seekg(0);
-        if (!JpegSize(in, w, h)) {
-            error = "not a PNG or JPEG picture";
-            return nullptr;
-        }
+    if (!PngSize(mapped.bytes(), w, h) && !JpegSize(mapped.bytes(), w, h)) {
+        error = "not a PNG or JPEG picture";
+        return nullptr;
     }
     constexpr int kMaxSide = 16384;
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
