@@ -9,7 +9,8 @@ packages=(
   libfontconfig-dev fonts-dejavu-core fonts-nanum
   nlohmann-json3-dev libpugixml-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format xvfb xauth
+  clang-format xvfb xauth ccache
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

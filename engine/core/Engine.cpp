@@ -5,6 +5,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
+#include "engine/core/AssetsLocation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -33,7 +34,7 @@ Engine::Engine(const EngineOptions& options) {
     App::ResetQuit();
     // Each engine starts from its own folders: an earlier run's choice does not linger.
     App::SetDataRootOverride(options.dataDir);
-    App::SetAssetsPath(options.assetsDir.empty() ? std::filesystem::path(THC_ASSETS_DIR) : options.assetsDir);
+    App::SetAssetsPath(options.assetsDir.empty() ? DefaultAssetsPath() : options.assetsDir);
     Prefs::Reload();
     active_ = std::make_unique<Scene>("");
     active_->loaded_ = true;
