@@ -17,8 +17,8 @@ struct MoneyBarTest : ::testing::Test {
         GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
         return AddMoneyBar(canvas, std::move(levels));
     }
-    ScratchDataDir data{"moneybar"};
-    engine::Engine engine;
+    thc_test::ScratchDir data{"moneybar"};
+    engine::Engine engine{thc_test::EngineIn(data)};
 };
 
 TEST_F(MoneyBarTest, TheShownAmountClimbsFourAFixedStep) {
