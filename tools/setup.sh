@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
