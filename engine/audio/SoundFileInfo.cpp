@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+// No sound format goes near this many samples a second; a rate beyond it is
+// a damaged header.
+constexpr uint32_t kMaxRate = 1'000'000;
+
 // Little- and big-endian reads that never pass the end of the bytes.
 struct Bytes {
     std::string_view b;
@@ -24,17 +28,24 @@ void Finish(SoundFileInfo& out) {
 bool ReadWav(const Bytes& f, SoundFileInfo& out, std::string& error) {
     uint32_t byteRate = 0, blockAlign = 0;
     bool haveFormat = false;
+    size_t fmtAt = 0;
     for (size_t at = 12; f.Has(at, 8);) {
         uint32_t size = f.LE32(at + 4);
         size_t body = at + 8;
         if (f.Tag(at, "fmt ") && f.Has(body, 16)) {
             out.channels = static_cast<int>(f.LE16(body + 2));
             out.frequency = static_cast<int>(f.LE32(body + 4));
+            fmtAt = body;
             byteRate = f.LE32(body + 8);
             blockAlign = f.LE16(body + 12);
             haveFormat = true;
         } else if (f.Tag(at, "data")) {
-            if (!haveFormat || blockAlign == 0 || byteRate == 0) break;
+            if (!haveFormat) break;
+            if (out.frequency <= 0 || out.frequency > static_cast<int>(kMaxRate)) {
+                error = "a WAV file that states a rate of " + std::to_string(f.LE32(fmtAt + 4)) + " Hz";
+                return false;
+            }
+            if (blockAlign == 0 || byteRate == 0) break;
             // A cut-off file plays what it holds.
             uint64_t held = std::min<uint64_t>(size, f.b.size() - body);
             out.samples = static_cast<int64_t>(held / blockAlign);
@@ -57,13 +68,24 @@ bool ReadOgg(const Bytes& f, SoundFileInfo& out, std::string& error) {
         return false;
     }
     out.channels = static_cast<int>(f.U8(id + 11));
-    out.frequency = static_cast<int>(f.LE32(id + 12));
+    const uint32_t rate = f.LE32(id + 12);
+    if (rate == 0 || rate > kMaxRate) {
+        error = "an Ogg file whose Vorbis stream states a rate of " + std::to_string(rate) + " Hz";
+        return false;
+    }
+    out.frequency = static_cast<int>(rate);
     size_t last = f.b.rfind("OggS");
-    if (last == std::string_view::npos || !f.Has(last, 14) || out.frequency <= 0) {
+    if (last == std::string_view::npos || !f.Has(last, 14)) {
         error = "an Ogg file without pages";
         return false;
     }
+    // All ones: no packet ends on the page. Other positions of 2^63 or more
+    // are negative in the format and no real stream holds them.
     uint64_t granule = f.LE64(last + 6);
+    if (granule != ~0ULL && granule >> 63) {
+        error = "an Ogg file whose last page states a negative sample position";
+        return false;
+    }
     out.samples = granule == ~0ULL ? 0 : static_cast<int64_t>(granule);
     Finish(out);
     return true;

@@ -9,6 +9,10 @@
 namespace engine {
 namespace {
 
+// How deep children may nest in one file. The deepest shipped tree is a
+// handful of levels; the limit keeps a runaway file from exhausting the stack.
+constexpr int kMaxDepth = 64;
+
 // Prefabs being loaded, to refuse a prefab that contains itself.
 std::set<std::string>& LoadingPrefabs() {
     static std::set<std::string> s;
@@ -24,7 +28,8 @@ Json ParseFile(const std::filesystem::path& file, LoadContext& ctx) {
         try {
             Json again = Json::parse(*text, nullptr, true, true);
             (void)again;
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
+            // A syntax fault, or a number beyond the range of a double.
             ctx.Fail(std::string("is not valid JSON: ") + e.what());
         }
         ctx.Fail("is not valid JSON");
@@ -116,24 +121,33 @@ void ReadComponents(const Json& list, GameObject& obj, LoadContext& ctx) {
     ctx.field.clear();
 }
 
-std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, const std::string& parentPath);
+// While a tree is read, ctx.objectPath holds the path of the object being
+// read: each object adds its name on entry and takes it off again on the way
+// out, so a path is built once however deep the tree.
+std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, int depth);
 
-void ReadChildren(const Json& list, GameObject& obj, LoadContext& ctx, const std::string& path) {
+void ReadChildren(const Json& list, GameObject& obj, LoadContext& ctx, int depth) {
     if (!list.is_array()) {
         ctx.field = "children";
         ctx.Fail("expected a list");
     }
-    for (auto& c : list) obj.AttachChild(ReadObject(c, ctx, path));
+    if (!list.empty() && depth >= kMaxDepth) {
+        ctx.field = "children";
+        ctx.Fail("children nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    for (auto& c : list) obj.AttachChild(ReadObject(c, ctx, depth + 1));
 }
 
-void ApplyOverrides(const Json& overrides, GameObject& obj, LoadContext& ctx, const std::string& path) {
+void ApplyOverrides(const Json& overrides, GameObject& obj, LoadContext& ctx) {
     if (!overrides.is_object()) {
         ctx.field = "overrides";
         ctx.Fail("expected an object of paths");
     }
+    const size_t pathLength = ctx.objectPath.size();
     for (auto& [subPath, byType] : overrides.items()) {
         GameObject* target = obj.Find(subPath);
-        ctx.objectPath = subPath.empty() || subPath == "." ? path : path + "/" + subPath;
+        ctx.objectPath.resize(pathLength);
+        if (!subPath.empty() && subPath != ".") ctx.objectPath += "/" + subPath;
         ctx.field = "overrides";
         if (!target) ctx.Fail("the prefab has no object \"" + subPath + "\"");
         if (!byType.is_object()) ctx.Fail("expected an object of component types");
@@ -162,13 +176,21 @@ void ApplyOverrides(const Json& overrides, GameObject& obj, LoadContext& ctx, co
             type->ReadFields(*comp, fields, ctx, {"enabled"});
         }
     }
-    ctx.objectPath = path;
+    ctx.objectPath.resize(pathLength);
     ctx.field.clear();
 }
 
-std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, const std::string& parentPath) {
+// Adds an object's name to the path of its parent, which is `parentLength`
+// long.
+void EnterObject(LoadContext& ctx, size_t parentLength, const std::string& name) {
+    ctx.objectPath.resize(parentLength);
+    if (parentLength > 0) ctx.objectPath += '/';
+    ctx.objectPath += name;
+}
+
+std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, int depth) {
     ctx.field.clear();
-    ctx.objectPath = parentPath;
+    const size_t parentLength = ctx.objectPath.size();
     if (!j.is_object()) ctx.Fail("expected an object");
     static const std::set<std::string> keys = {"name",       "tag",      "active", "layer",
                                                "position",   "rotation", "scale",  "rect",
@@ -179,7 +201,7 @@ std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, const st
         std::string prefabPath = ReadValue<std::string>(j["prefab"], ctx, "prefab");
         std::string error;
         auto prefab = Assets::Load<Prefab>(prefabPath, error);
-        ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+        EnterObject(ctx, parentLength, name);
         if (!prefab) {
             ctx.field = "prefab";
             ctx.Fail(error);
@@ -191,8 +213,7 @@ std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, const st
         obj = std::make_unique<GameObject>(name, j.contains("rect"));
     }
     obj->SetName(name);
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    ctx.objectPath = path;
+    EnterObject(ctx, parentLength, name);
     for (auto& [key, value] : j.items())
         if (!keys.count(key)) {
             ctx.field = key;
@@ -207,10 +228,11 @@ std::unique_ptr<GameObject> ReadObject(const Json& j, LoadContext& ctx, const st
             ctx.field = "overrides";
             ctx.Fail("only a prefab instance has overrides");
         }
-        ApplyOverrides(j["overrides"], *obj, ctx, path);
+        ApplyOverrides(j["overrides"], *obj, ctx);
     }
     if (j.contains("components")) ReadComponents(j["components"], *obj, ctx);
-    if (j.contains("children")) ReadChildren(j["children"], *obj, ctx, path);
+    if (j.contains("children")) ReadChildren(j["children"], *obj, ctx, depth);
+    ctx.objectPath.resize(parentLength);
     return obj;
 }
 
@@ -234,7 +256,14 @@ bool SceneLoader::LoadScene(const std::filesystem::path& file, Scene& scene, std
                 ctx.field = key;
                 ctx.Fail("unknown field of a scene");
             }
-        for (auto& o : j["objects"]) scene.AddRoot(ReadObject(o, ctx, ""));
+        const Json& objects = j["objects"];
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (!objects[i].is_object()) {
+                ctx.field = "objects[" + std::to_string(i) + "]";
+                ctx.Fail("expected an object");
+            }
+            scene.AddRoot(ReadObject(objects[i], ctx, 0));
+        }
         ResolvePending(ctx);
         return true;
     } catch (const DataError& e) {
@@ -254,7 +283,7 @@ std::unique_ptr<GameObject> SceneLoader::LoadPrefabTree(const std::filesystem::p
     std::unique_ptr<GameObject> root;
     try {
         Json j = ParseFile(file, ctx);
-        root = ReadObject(j, ctx, "");
+        root = ReadObject(j, ctx, 0);
         // Paths inside a prefab are relative to its root.
         ctx.root = root.get();
         ResolvePending(ctx);

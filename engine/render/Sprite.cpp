@@ -4,6 +4,7 @@
 #include <cmath>
 #include "engine/core/Files.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureHeader.h"
 
 namespace engine {
 
@@ -55,8 +56,9 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, std
     std::string why;
     if (ext == ".svg") {
         if (auto text = ReadFile(file)) sprite->svgText_ = std::move(*text);
-        if (sprite->svgText_.empty() || !SvgNativeSize(sprite->svgText_, sprite->size_, why) ||
-            sprite->size_.x < 1 || sprite->size_.y < 1) {
+        bool readable = !sprite->svgText_.empty() && SvgNativeSize(sprite->svgText_, sprite->size_, why);
+        if (readable) why = PictureSizeProblem(sprite->size_.x, sprite->size_.y);
+        if (!readable || !why.empty()) {
             error = Assets::Relative(file) + ": not a readable SVG picture" +
                     (why.empty() ? "" : " (" + why + ")");
             return nullptr;

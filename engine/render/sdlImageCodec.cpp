@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "engine/core/Files.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/SvgHeader.h"
 
 namespace engine {
@@ -39,7 +41,22 @@ SDL_RWops* ReadText(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<Bitmap> DecodeImageFile(const std::filesystem::path& file, std::string& error) {
-    return FromSurface(IMG_Load(file.string().c_str()), error);
+    // The header's size is checked before anything is decoded: a few bytes
+    // can claim a picture of gigabytes.
+    {
+        MappedFile mapped(file);
+        if (!mapped.ok()) {
+            error = "cannot open the file";
+            return nullptr;
+        }
+        if (auto size = PictureHeaderSize(mapped.bytes())) {
+            error = PictureSizeProblem(size->width, size->height);
+            if (!error.empty()) return nullptr;
+        }
+    }
+    auto bitmap = FromSurface(IMG_Load(file.string().c_str()), error);
+    if (bitmap) error = PictureSizeProblem(bitmap->width(), bitmap->height());
+    return error.empty() ? bitmap : nullptr;
 }
 
 bool SvgNativeSize(const std::string& svgText, Vec2& size, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,14 @@ namespace game {
 namespace {
 engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& obj) {
     return obj ? obj->rectTransform() : nullptr;
+}
+
+// Money as a whole amount. Thresholds come from level files, so one far out
+// of range (or not a number) must not overflow what is worked out from it.
+int WholeMoney(double amount) {
+    if (std::isnan(amount)) return 0;
+    return static_cast<int>(
+        std::clamp<double>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -52,7 +61,7 @@ void MoneyBar::CopySettingsFrom(MoneyBar& source) {
 void MoneyBar::Layout() {
     if (StarLevels.size() != 3 || Stars.size() != 3)
         engine::Log::Warning(gameObject()->name() + " MoneyBar expects three star levels and three markers");
-    MaxMoney = StarLevels.size() >= 3 ? static_cast<int>(StarLevels[2] * 1.1f) : 0;
+    MaxMoney = StarLevels.size() >= 3 ? WholeMoney(static_cast<double>(StarLevels[2]) * 1.1) : 0;
     const size_t n = std::min(StarLevels.size(), Stars.size());
     for (size_t i = 0; i < n; ++i)
         if (auto* marker = RectOf(Stars[i]))
@@ -85,12 +94,14 @@ void MoneyBar::Redraw() {
 
 std::array<int, 4> MoneyBar::GetStarsProgres() const {
     std::array<int, 4> stars{0, 0, 0, 0};
-    int previous = 0;
+    // Worked out in doubles: whole amounts of money times 100 stay exact,
+    // and no threshold, however far out, can overflow the sum.
+    double previous = 0;
     for (size_t i = 0; i < 3 && i < StarLevels.size(); ++i) {
-        const int current = static_cast<int>(std::floor(StarLevels[i]));
+        const double current = std::floor(static_cast<double>(StarLevels[i]));
         if (current != previous) {
-            const long long p = static_cast<long long>(MoneyCount - previous) * 100 / (current - previous);
-            stars[i] = static_cast<int>(std::clamp<long long>(p, 0, 100));
+            const double p = std::trunc((MoneyCount - previous) * 100 / (current - previous));
+            stars[i] = p >= 100 ? 100 : p > 0 ? static_cast<int>(p) : 0;  // NaN gives 0
         }
         previous = current;
     }

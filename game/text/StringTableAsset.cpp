@@ -1,5 +1,9 @@
 #include "game/text/StringTableAsset.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "engine/core/Files.h"
 
 namespace game {
@@ -8,7 +12,12 @@ std::shared_ptr<StringTableAsset> StringTableAsset::LoadAsset(const std::filesys
                                                               std::string& error) {
     auto bytes = engine::ReadFile(file);
     if (!bytes) {
-        error = file.string() + ": cannot be read";
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(file, ec);
+        std::FILE* f = folder ? nullptr : std::fopen(file.c_str(), "rb");
+        const std::string reason = folder ? "it is a folder" : f ? "a read failed" : std::strerror(errno);
+        if (f) std::fclose(f);
+        error = engine::Assets::Relative(file) + ": the string table cannot be read (" + reason + ")";
         return nullptr;
     }
     auto table = std::make_shared<StringTableAsset>();

@@ -33,6 +33,11 @@ std::string TablePath(const std::string& language) {
     return "strings/strings_" + language;
 }
 
+// The table's file as messages name it.
+std::string TableFile(const std::string& language) {
+    return TablePath(language) + ".xml";
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -99,29 +104,45 @@ void TextReplaceController::OnSceneLoadedHandler() {
 std::string TextReplaceController::FillDictionary(const std::string& language) {
     std::string used = language;
     auto xml = LoadDictionaryXml(used);
-    if (!xml || xml->empty()) {
+    if (xml && xml->empty() && used != kEnglish) {
+        engine::Log::Warning(TableFile(used) + ": the string table is empty; using English");
+        xml.reset();
+    }
+    if (!xml) {
         used = kEnglish;
         xml = LoadDictionaryXml(used);
     }
     TextDictionary.Clear();
-    if (xml && !ParseTable(*xml) && used != kEnglish) {
-        engine::Log::Error("The string table \"" + used + "\" cannot be read; using English");
+    if (xml && !ParseTable(*xml, TableFile(used)) && used != kEnglish) {
+        engine::Log::Error("Using English in place of the string table " + TableFile(used));
         used = kEnglish;
         xml = LoadDictionaryXml(used);
         TextDictionary.Clear();
-        if (xml) ParseTable(*xml);
+        if (xml) ParseTable(*xml, TableFile(used));
     }
     if (TextDictionary.empty()) engine::Log::Error("No texts loaded for \"" + used + "\"");
     return used;
 }
 
-bool TextReplaceController::ParseTable(const std::string& xml) {
+bool TextReplaceController::ParseTable(const std::string& xml, const std::string& file) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        engine::Log::Error(file + ": not readable XML (" + parsed.description() + " at byte " +
+                           std::to_string(parsed.offset) + ")");
+        return false;
+    }
     for (pugi::xml_node group : doc.document_element().children("group")) {
         for (pugi::xml_node phrase : group.children("phrase")) {
             pugi::xml_attribute first = phrase.first_attribute(), last = phrase.last_attribute();
-            if (!first || first == last) continue;  // fewer than two attributes
+            if (!first || first == last) {
+                // A key needs a text after it.
+                engine::Log::Warning(file + ": the phrase at byte " + std::to_string(phrase.offset_debug()) +
+                                     (first ? " (\"" + std::string(first.value()) + "\")" : std::string()) +
+                                     " has no text; skipped");
+                continue;
+            }
             std::string key = first.value();
             if (TextDictionary.Contains(key)) {
                 engine::Log::Warning("Double Key:" + key);

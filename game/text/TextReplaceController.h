@@ -76,7 +76,9 @@ class TextReplaceController {
     static void CheckLanguage();
 
   private:
-    static bool ParseTable(const std::string& xml);
+    // Adds a table's phrases to TextDictionary; false, with the reason logged
+    // under the file's name, when the table is no readable XML.
+    static bool ParseTable(const std::string& xml, const std::string& file);
     // Lives in the engine's scene-loaded hook; when the engine's run ends it
     // goes with it and the next run sets the dictionary up again.
     struct Hook {

@@ -87,11 +87,21 @@ void CheckConnectivity(const DataFile& file, Problems& problems) {
     // Everyone walks on one part of the graph: the one holding the first client start.
     spots.insert(spots.begin(), starts.begin(), starts.end());
     const Spot& origin = spots.front();
-    const int from = model->NearestTo(*origin.object);
-    if (from < 0) {
+    if (model->empty()) {
         file.Report(problems, &model->object(), "Graph.points", "the graph has no vertices");
         return;
     }
+    bool placed = true;
+    for (const Spot& spot : spots)
+        if (!WaypointModel::InRange(spot.object->transform().position())) {
+            file.Report(problems, spot.object, "position",
+                        "the " + spot.what + " lies farther than " +
+                            std::to_string(static_cast<int>(WaypointModel::kFarthest)) +
+                            " from the level's origin, near no waypoint");
+            placed = false;
+        }
+    if (!placed) return;
+    const int from = model->NearestTo(*origin.object);
     const std::vector<int> steps = model->StepsFrom(from);
     for (const Spot& spot : spots) {
         const int p = model->NearestTo(*spot.object);

@@ -72,7 +72,7 @@ void CheckSeatNeighbours(const DataFile& file, Problems& problems) {
         for (int seat = 1; seat < positions->childCount(); ++seat) {
             const engine::GameObject* seatObject = positions->GetChild(seat);
             const int p = model->NearestTo(*seatObject);
-            if (p < 0) break;  // a graph without vertices is reported on its own
+            if (p < 0) break;  // no vertices, or a seat out of range: reported on their own
             for (int n : model->Neighbours(p)) {
                 auto it = std::find_if(owners.begin(), owners.end(), [n](auto& o) { return o.first == n; });
                 if (it == owners.end()) {
@@ -100,6 +100,7 @@ void CheckClientStartDistance(const DataFile& file, Problems& problems) {
         const std::vector<int> steps = model->StepsFrom(start);
         for (int seat = 1; seat < positions->childCount(); ++seat) {
             const int p = model->NearestTo(*positions->GetChild(seat));
+            if (p < 0) continue;  // out of range: the connectivity check reports it
             const int d = steps[static_cast<size_t>(p)];
             if (d >= 0 && d < 2)
                 file.Report(problems, positions->GetChild(0), "position",

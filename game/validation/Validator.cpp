@@ -11,6 +11,7 @@
 #include "game/validation/PictureCodeChecks.h"
 #include "game/validation/PlaceChecks.h"
 #include "game/validation/QueueChecks.h"
+#include "game/validation/RangeChecks.h"
 #include "game/validation/SeatChecks.h"
 #include "game/validation/TextKeyChecks.h"
 #include "game/validation/UpgradeChecks.h"
@@ -42,6 +43,7 @@ const std::vector<NamedCheck>& AllChecks() {
         {"workers for jobs", CheckWorkersForJobs, true},
         {"one worker per type", CheckOneWorkerPerType, true},
         {"reload places", CheckReloadPlaces, false},
+        {"level figures", CheckLevelFigures, true},
         {"level task", CheckLevelTask, true},
         {"level music", CheckLevelMusic, true},
         {"next scene", CheckNextScene, true},

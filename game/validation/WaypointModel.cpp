@@ -1,5 +1,6 @@
 #include "game/validation/WaypointModel.h"
 
+#include <cmath>
 #include <deque>
 #include <limits>
 
@@ -28,7 +29,13 @@ std::optional<WaypointModel> WaypointModel::Of(const DataFile& file) {
     return std::nullopt;
 }
 
+bool WaypointModel::InRange(engine::Vec3 position) {
+    // Written so that NaN is out of range too.
+    return std::fabs(position.x) <= kFarthest && std::fabs(position.y) <= kFarthest;
+}
+
 int WaypointModel::Nearest(engine::Vec3 position) const {
+    if (!InRange(position)) return -1;
     int best = -1;
     float bestDistance = std::numeric_limits<float>::max();
     for (size_t i = 0; i < positions_.size(); ++i) {

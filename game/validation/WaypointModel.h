@@ -18,13 +18,20 @@ class WaypointModel {
     // None when the file has no CWaypoints with a Graph beside it.
     static std::optional<WaypointModel> Of(const DataFile& file);
 
+    // Farther out than this from the level's origin, in x or y, a position
+    // is damaged data: no level is that large, and distances to it are not
+    // even finite.
+    static constexpr float kFarthest = 100000;
+    static bool InRange(engine::Vec3 position);
+
     // The waypoint the game takes for a position: nearest in x and y, the
-    // earlier one on a tie; -1 without waypoints.
+    // earlier one on a tie; -1 without waypoints or for a position out of range.
     int Nearest(engine::Vec3 position) const;
     int NearestTo(const engine::GameObject& object) const { return Nearest(object.transform().position()); }
     const std::vector<int>& Neighbours(int point) const { return neighbours_[static_cast<size_t>(point)]; }
     // Edges walked from `start` to every waypoint; -1 where it cannot be reached.
     std::vector<int> StepsFrom(int start) const;
+    bool empty() const { return positions_.empty(); }
     // The object whose Graph this is.
     const engine::GameObject& object() const { return *object_; }
 

@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"jpeg_without_frame", Truncated(JpegHead(640, 480, 0xc0), 10), 0, 0},
                       Case{"png_of_no_size", PngHead(0, 120), 0, 0},
                       Case{"png_too_big", PngHead(1u << 30, 2), 0, 0},
+                      // A 33-byte file must not make the reader take gigabytes.
+                      Case{"png_of_16384_squared", PngHead(16384, 16384), 0, 0},
+                      Case{"png_just_too_tall", PngHead(1, 8193), 0, 0},
+                      Case{"jpeg_too_wide", JpegHead(9000, 10, 0xc0), 0, 0},
                       Case{"neither", Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

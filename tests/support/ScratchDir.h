@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace thc_test {
 
 // An empty folder of the test's own, gone again when the test ends. The name
@@ -28,5 +30,13 @@ class ScratchDir {
   private:
     std::filesystem::path path_;
 };
+
+// Options for an engine that keeps its saves, preferences and log in `dir`.
+inline engine::EngineOptions EngineIn(const ScratchDir& dir, uint64_t seed = 1) {
+    engine::EngineOptions options;
+    options.seed = seed;
+    options.dataDir = dir.path();
+    return options;
+}
 
 }  // namespace thc_test

@@ -17,7 +17,7 @@ namespace thc_test {
 class ScriptedLevelRun {
   public:
     ScriptedLevelRun(const std::string& tag, uint64_t seed, bool closeShops)
-        : data_(tag), engine_(Options(data_, seed)) {
+        : data_(tag), engine_(EngineIn(data_, seed)) {
         engine::Screen::headless().SetSize(1280, 720);
         game::PrepareScriptedRun(engine_, closeShops);
         game::LevelController::LastOutcome.reset();
@@ -26,13 +26,6 @@ class ScriptedLevelRun {
     engine::Engine& engine() { return engine_; }
 
   private:
-    static engine::EngineOptions Options(const ScratchDir& data, uint64_t seed) {
-        engine::EngineOptions eo;
-        eo.seed = seed;
-        eo.dataDir = data.path();
-        return eo;
-    }
-
     ScratchDir data_;  // outlives the engine, which may save into it as it goes
     engine::Engine engine_;
 };

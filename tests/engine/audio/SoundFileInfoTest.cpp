@@ -73,12 +73,17 @@ TEST(SoundFileInfo, RefusesWhatIsNoSound) {
     std::string wavWithoutData = audiotest::Wav(8000, 1, 10).substr(0, 36);
     std::string oggWithoutVorbis = "OggS" + std::string(60, '\0');
     std::string tagOnly = Mp3(0).substr(0, 30);
+    // A length of 2^63 samples or more is negative in the format.
+    std::string negativeLength = Ogg(22050, 1ULL << 63);
     const std::pair<std::string, const char*> cases[] = {
         {"", "not a WAV"},
         {"hello, world", "not a WAV"},
         {wavWithoutData, "WAV file without"},
         {oggWithoutVorbis, "without a Vorbis stream"},
         {tagOnly, "MP3 file without frames"},
+        {Ogg(0, 44100), "rate of 0 Hz"},
+        {negativeLength, "negative sample position"},
+        {audiotest::Wav(0, 1, 100), "rate of 0 Hz"},
     };
     for (auto& [bytes, reason] : cases) {
         SoundFileInfo info;

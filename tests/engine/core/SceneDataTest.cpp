@@ -199,7 +199,48 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/bad.json: object \"T/Seat1\": the prefab's object has no Journal"},
         BadCase{R"({ "objects": [ { "name": "A", "position": [1, "x"] } ] })",
                 "scenes/bad.json: object \"A\", field \"position\": expected [x, y] or [x, y, z], got a list "
-                "of 2"}));
+                "of 2"},
+        // A number no double holds is a fault of the file like any other.
+        BadCase{
+            R"({ "objects": [ { "name": "A", "position": [1e999, 0] } ] })",
+            "scenes/bad.json: is not valid JSON: [json.exception.out_of_range.406] number overflow parsing "
+            "'1e999'"},
+        BadCase{R"({ "objects": [ { "name": "A" }, 3 ] })",
+                "scenes/bad.json, field \"objects[1]\": expected an object"}));
+
+// A chain of `levels` objects named "A", each the only child of the one before.
+std::string Chain(int levels) {
+    std::string text = R"({ "objects": [ )";
+    for (int i = 0; i < levels; ++i)
+        text += i + 1 < levels ? R"({ "name": "A", "children": [ )" : R"({ "name": "A" })";
+    for (int i = 1; i < levels; ++i) text += " ] }";
+    return text + " ] }";
+}
+
+TEST(SceneData, ChildrenNestAtMostSixtyFourLevelsBelowTheirRoot) {
+    auto dir = std::filesystem::temp_directory_path() / ("thc_deep_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    EngineOptions o;
+    o.assetsDir = dir;
+    Engine engine(o);
+    std::string deepest = "A";
+    for (int i = 0; i < 64; ++i) deepest += "/A";
+    std::ofstream(dir / "scenes/deep.json") << Chain(65);
+    ASSERT_TRUE(engine.LoadSceneNow("deep")) << engine.lastLoadError();
+    GameObject* root = GameObject::FindActive("A");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->Find(deepest.substr(2)), nullptr);
+    // One more is refused at the deepest object, and so is a tree of tens
+    // of thousands of levels, without a deep recursion or a path per level.
+    for (int levels : {66, 40000}) {
+        std::ofstream(dir / "scenes/deep.json", std::ios::trunc) << Chain(levels);
+        Assets::Clear();
+        EXPECT_FALSE(engine.LoadSceneNow("deep")) << levels;
+        EXPECT_EQ(engine.lastLoadError(), "scenes/deep.json: object \"" + deepest +
+                                              "\", field \"children\": children nest deeper than 64 levels");
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST(SceneManagerTest, LoadReplacesTheSceneAtTheNextFrameAndRaisesTheEvent) {
     Engine engine(FixtureAssets());

@@ -2,8 +2,6 @@
 // A small level interface built in code: the controller on its canvas, the
 // interface panel and the closed signboard, and two side panels (wide and
 // square) with the heart bar, the clock and a money bar with three markers.
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,29 +17,11 @@
 #include "game/level/LevelController.h"
 #include "game/level/MoneyBar.h"
 #include "game/shell/GameController.h"
+#include "support/ScratchDir.h"
 
 namespace leveltest {
 
 using engine::GameObject;
-
-// A data folder of its own for a test that saves settings or profiles.
-class ScratchDataDir {
-  public:
-    explicit ScratchDataDir(const char* tag)
-        : dir_(std::filesystem::temp_directory_path() /
-               (std::string("thc_") + tag + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        engine::App::SetDataRootOverride(dir_);
-    }
-    ~ScratchDataDir() {
-        engine::App::SetDataRootOverride({});
-        std::filesystem::remove_all(dir_);
-    }
-    const std::filesystem::path& path() const { return dir_; }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 inline GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
     auto owned = std::make_unique<GameObject>(name, true);
@@ -159,9 +139,11 @@ class LevelTest : public ::testing::Test {
         level.panel->SetActive(true);
         level.controller->ActivateAllObjects();
     }
-    // The level's saves (a profile, the common settings) stay in the test's own folder.
-    ScratchDataDir data{"level"};
-    engine::Engine engine;
+    // The level's saves (a profile, the common settings) stay in the test's own
+    // folder, which the engine is given: an engine starts from the folders of
+    // its options, not from whatever an earlier one was told.
+    thc_test::ScratchDir data{"level"};
+    engine::Engine engine{thc_test::EngineIn(data)};
     Level level;
 };
 

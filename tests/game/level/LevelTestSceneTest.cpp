@@ -14,12 +14,8 @@ namespace {
 using game::LevelController;
 
 struct ShippedLevel {
-    leveltest::ScratchDataDir data{"level_scene"};
-    engine::Engine engine{[] {
-        engine::EngineOptions o;
-        o.assetsDir = THC_ASSETS_DIR;
-        return o;
-    }()};
+    thc_test::ScratchDir data{"level_scene"};
+    engine::Engine engine{thc_test::EngineIn(data)};
 };
 
 TEST(LevelTestScene, CompletesOnEitherScreenShape) {

@@ -1,6 +1,8 @@
 // The money bar's display step, star progress, difficulty offsets and markers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/progress/ProfileManager.h"
 #include "tests/game/level/LevelFixture.h"
 
@@ -17,8 +19,8 @@ struct MoneyBarTest : ::testing::Test {
         GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
         return AddMoneyBar(canvas, std::move(levels));
     }
-    ScratchDataDir data{"moneybar"};
-    engine::Engine engine;
+    thc_test::ScratchDir data{"moneybar"};
+    engine::Engine engine{thc_test::EngineIn(data)};
 };
 
 TEST_F(MoneyBarTest, TheShownAmountClimbsFourAFixedStep) {
@@ -50,6 +52,14 @@ TEST_F(MoneyBarTest, StarProgressInPercent) {
     MoneyBar* flat = Make({500, 500, 800});
     flat->AddMoney(600);
     EXPECT_EQ(flat->GetStarsProgres(), (std::array<int, 4>{100, 0, 33, 0}));
+    // Thresholds far from each other, beyond what an int holds: the second
+    // star's span is 4e9, and nothing wraps round.
+    MoneyBar* wide = Make({-2e9f, 2e9f, 3e9f});
+    EXPECT_EQ(wide->GetStarsProgres(), (std::array<int, 4>{0, 50, 0, 0}));
+    EXPECT_EQ(wide->MaxMoney, std::numeric_limits<int>::max());
+    MoneyBar* broken = Make({std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f});
+    broken->AddMoney(500);
+    EXPECT_EQ(broken->GetStarsProgres(), (std::array<int, 4>{0, 0, 50, 0}));
 }
 
 TEST_F(MoneyBarTest, AReachedStarsMarkerTakesTheReachedShape) {

@@ -2,17 +2,28 @@
 // scene's texts from their keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TextFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/publisher/MvController.h"
+#include "game/text/StringTableAsset.h"
 
 using game::ProfileManager;
 using game::TextReplaceController;
 
 namespace {
 
-class TextReplaceControllerTest : public TextFixture {};
+class TextReplaceControllerTest : public TextFixture {
+  protected:
+    // Whether a logged line starts with `start` and holds `part`.
+    bool LoggedLike(const std::string& start, const std::string& part) const {
+        return std::ranges::any_of(log_, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(part) != std::string::npos;
+        });
+    }
+};
 
 TEST_F(TextReplaceControllerTest, LooksUpKeysAndFillsInTheParameter) {
     struct Case {
@@ -44,6 +55,8 @@ TEST_F(TextReplaceControllerTest, TableKeepsTheFirstOfDoubleKeysAndSkipsOddPhras
     EXPECT_TRUE(Logged("Double Key:Play"));
     EXPECT_EQ(TextReplaceController::GetTextByKey("Play"), "Play");
     EXPECT_EQ(TextReplaceController::GetTextByKey("Alone"), "Alone");  // one attribute: skipped
+    EXPECT_TRUE(
+        LoggedLike("strings/strings_en.xml: the phrase at byte ", "(\"Alone\") has no text; skipped"));
     EXPECT_EQ(TextReplaceController::GetTextByKey("NotAPhrase"), "NotAPhrase");
     EXPECT_EQ(TextReplaceController::GetTextByKey("Hidden"), "Hidden");  // outside any group
     auto pairs = TextReplaceController::GetPairsContains("Menu_");
@@ -55,6 +68,17 @@ TEST_F(TextReplaceControllerTest, TableKeepsTheFirstOfDoubleKeysAndSkipsOddPhras
 TEST_F(TextReplaceControllerTest, MissingEmptyOrUnreadableTablesFallBackToEnglish) {
     for (const char* language : {"xx", "fr", "es", "../strings/strings_de", ""})
         EXPECT_EQ(TextReplaceController::FillDictionary(language), "en") << language;
+    // The empty and the broken table are named with what is wrong with them.
+    EXPECT_TRUE(Logged("strings/strings_fr.xml: the string table is empty; using English"));
+    EXPECT_TRUE(LoggedLike("strings/strings_es.xml: not readable XML (", " at byte "));
+    EXPECT_TRUE(Logged("Using English in place of the string table strings/strings_es.xml"));
+    std::string error;
+    EXPECT_EQ(game::StringTableAsset::LoadAsset(
+                  std::filesystem::path(THC_TEST_DATA) / "text/strings/strings_xx.xml", error),
+              nullptr);
+    EXPECT_NE(error.find("strings_xx.xml: the string table cannot be read (No such file or directory)"),
+              std::string::npos)
+        << error;
     EXPECT_FALSE(TextReplaceController::IsDictionaryExist("../strings/strings_de"));
     EXPECT_TRUE(TextReplaceController::IsDictionaryExist("de"));
 

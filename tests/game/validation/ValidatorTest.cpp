@@ -278,6 +278,21 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
          },
          level + "Oven: position: the job spot at waypoint 6 cannot be reached from the client start "
                  "Table/ClientPositions/Start (waypoint 0)"},
+        {"seat far outside the level",
+         [](Data& d) {
+             d.Object("Table/ClientPositions/SeatA")["position"] = {1e30, -1};
+         },
+         level + "Table/ClientPositions/SeatA: position: the seat lies farther than 100000 from the level's "
+                 "origin, near no waypoint"},
+        {"star threshold far below zero",
+         [](Data& d) {
+             d.Object("Interface/Holder")["components"] = {
+                 {{"type", "MoneyBar"}, {"StarLevels", {-1e12, 900, 1100}}}};
+         },
+         level + "Interface/Holder: MoneyBar.StarLevels[0]: -999999995904 is outside 0 to 10000000"},
+        {"level clock of a day",
+         [](Data& d) { d.Component("Interface", "LevelController")["AllLevelTime"] = 86400; },
+         level + "Interface: LevelController.AllLevelTime: 86400 is outside 0 to 3600"},
         {"more clients than seats", [](Data& d) { d.Component("Table", "ClientPlace")["ClientCount"] = 3; },
          level + "Table: ClientPlace.ClientCount: 3 clients per visit, but the place has 2 seats"},
         {"seats sharing a neighbour",
