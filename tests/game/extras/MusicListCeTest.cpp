@@ -30,11 +30,12 @@ class MusicListCeTest : public ProfileFixture {
   protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        engine::SceneManager::RegisterBuilder("MainMenuScene", [](engine::Scene&) {});
+        // A menu scene of its own: a builder stays registered for later tests.
+        engine::SceneManager::RegisterBuilder("MainMenu_music_test", [](engine::Scene&) {});
         auto config = std::make_shared<SoundManagerConfig>();
         config->MainMenu = engine::Assets::Load<engine::AudioClip>("audio/music/main_menu");
         CSoundManager::Initialize(config);
-        engine::SceneManager::LoadScene("MainMenuScene");
+        engine::SceneManager::LoadScene("MainMenu_music_test");
         Step();
         ASSERT_TRUE(SceneMusic().isPlaying());
     }
