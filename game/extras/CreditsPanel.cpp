@@ -32,6 +32,7 @@ void CreditsPanel::AddLine(const engine::Text& line, const std::string& text) {
     rect->pivot = {0.5f, 1};
     rect->anchoredPosition = {0, -contentHeight_};
     contentHeight_ += rect->sizeDelta.y;
+    lines_.emplace_back(copy->GetComponent<engine::Text>());
 }
 
 engine::Routine CreditsPanel::Build() {
@@ -47,16 +48,32 @@ engine::Routine CreditsPanel::Build() {
     if (auto* rect = textParent->rectTransform()) rect->sizeDelta.y = contentHeight_;
     HeaderText->gameObject()->SetActive(false);
     BodyText->gameObject()->SetActive(false);
+    // Nothing shows until the lines start from below.
+    ClipLines(6000);
     co_await engine::NextFrame();
     if (auto* rect = textParent ? textParent->rectTransform() : nullptr) rect->anchoredPosition = {0, 6000};
+    scrolling_ = true;
 }
 
 void CreditsPanel::Update() {
     auto* rect = textParent ? textParent->rectTransform() : nullptr;
-    if (!rect || contentHeight_ <= 0) return;
+    if (!rect || !scrolling_) return;
     const float limit = (rect->sizeDelta.y + 600) / 2;
     if (rect->anchoredPosition.y > limit) rect->anchoredPosition.y = -limit;
     rect->anchoredPosition.y += ScrollSpeed * engine::Time::unscaledDeltaTime();
+    ClipLines(rect->anchoredPosition.y);
+}
+
+void CreditsPanel::ClipLines(float contentY) {
+    // The content's centre sits contentY above its parent's; its lines hang
+    // down from its top edge.
+    const float top = contentY + contentHeight_ / 2, half = VisibleHeight / 2;
+    for (auto& line : lines_) {
+        if (!line) continue;
+        const auto* r = line->gameObject()->rectTransform();
+        const float centre = top + r->anchoredPosition.y - r->sizeDelta.y / 2;
+        line->SetEnabled(centre > -half && centre < half);
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // others body lines. The lines rise through the view at 150 units a second
 // of real time and start again from below once they have passed the top.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -22,13 +23,19 @@ class CreditsPanel : public engine::Component {
     engine::Ref<engine::Text> HeaderText;
     engine::Ref<engine::Text> BodyText;
     engine::Ref<engine::GameObject> textParent;
+    // The height of the window the lines rise through, centred on the
+    // content's parent: lines outside it are not drawn, so none shows past
+    // the panel's edges.
+    float VisibleHeight = 600;
 
     // Whether the character right after "authors_" is an upper-case letter;
     // false for a key that ends at the prefix or does not hold it.
     static bool IsHead(std::string_view key);
 
     static void Reflect(engine::TypeBuilder<CreditsPanel>& t) {
-        t.Field("HeaderText", &CreditsPanel::HeaderText).Field("BodyText", &CreditsPanel::BodyText);
+        t.Field("HeaderText", &CreditsPanel::HeaderText)
+            .Field("BodyText", &CreditsPanel::BodyText)
+            .Field("VisibleHeight", &CreditsPanel::VisibleHeight);
     }
 
   protected:
@@ -39,7 +46,11 @@ class CreditsPanel : public engine::Component {
     engine::Routine Build();
     // Appends a copy of the template with the text below the lines so far.
     void AddLine(const engine::Text& line, const std::string& text);
+    // Draws only the lines inside the window.
+    void ClipLines(float contentY);
+    std::vector<engine::Ref<engine::Text>> lines_;
     float contentHeight_ = 0;
+    bool scrolling_ = false;
 };
 
 }  // namespace game

@@ -84,6 +84,17 @@ TEST_F(CreditsPanelTest, BuildsTheLinesAndScrollsInRealTime) {
     engine.Step(1.0 / 60);
     EXPECT_NEAR(rect->anchoredPosition.y, -limit + perFrame, 0.01)
         << "past the top it starts again from below";
+    // Only the lines inside the window are drawn: one 200 high round the middle.
+    c->VisibleHeight = 200;
+    rect->anchoredPosition.y = 0;
+    engine.Step(1.0 / 60);
+    auto shown = [&] {
+        std::vector<bool> on;
+        for (auto* child : c->textParent->children())
+            if (child->activeSelf()) on.push_back(child->GetComponent<engine::Text>()->enabled());
+        return on;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true, true, false}));
     engine::Time::SetTimeScale(1);
 }
 
