@@ -103,10 +103,11 @@ def street(w, h):
     cx, feet, k = w / 2, h * 0.92, h / 720 * 1.9
     body = cover(f"{PLACE}/menu_bg", w, h)
     body += place(f"{PLACE}/menu_title_sign", cx, h * 0.16, h / 720 * 0.9)
-    body += title(cx, h * 0.16 + h * 0.035, h * 0.075)
-    body += staff("waiter", cx - 230 * k, feet, k)
+    body += title(cx, h * 0.16 + h * 0.026, h * 0.058)
+    apart = min(230 * k, w * 0.32)  # all three stay whole on a 4:3 screen
+    body += staff("waiter", cx - apart, feet, k)
     body += staff("hero", cx, feet + 10, k * 1.05, wave=True)
-    body += staff("brother", cx + 230 * k, feet, k)
+    body += staff("brother", cx + apart, feet, k)
     return body
 
 
