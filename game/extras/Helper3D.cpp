@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageCodec.h"
+#include "game/text/TextReplaceController.h"
 
 namespace game {
 
@@ -35,7 +36,10 @@ void Helper3D::Start() {
         }
         figures_.emplace_back(figure);
         _models.emplace_back(animator);
-        names.push_back(figure->name());
+        // The list shows the figure's name in the player's language.
+        const std::string key = "figure_" + figure->name();
+        const std::string shown = TextReplaceController::GetTextByKey(key);
+        names.push_back(shown == key ? figure->name() : shown);
         auto& holders = _modelsPropertys.emplace_back();
         for (auto* h : figure->GetComponentsInChildren<PropertyBlockHolder>(true))
             if (!h->IsA(PropertyBlockHolderOff::StaticType())) holders.emplace_back(h);
