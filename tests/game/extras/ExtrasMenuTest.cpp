@@ -11,6 +11,7 @@
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
 #include "game/shell/Panel.h"
+#include "game/shell/SceneManager.h"
 #include "support/ScriptedLevelRun.h"
 
 namespace {
@@ -82,6 +83,14 @@ TEST_F(ExtrasMenuTest, TheBoardOpensEachExtraOverItAndBackStepsOut) {
     Click("ExtrasPanel/Board/BackButton");
     engine.Step(1.0 / 60);
     EXPECT_FALSE(Find("ExtrasPanel")->activeInHierarchy());
+    // The 3D figures are a scene of their own, reached through the loading scene.
+    Click("MainMenuPanel/ExtrasButton");
+    engine.Step(1.0 / 60);
+    Click("ExtrasPanel/Board/FiguresButton");
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingScene");
+    ASSERT_TRUE(game::SceneManager::Instance);
+    EXPECT_EQ(game::SceneManager::Instance->next_scene, "ModelViewer");
 }
 
 }  // namespace
