@@ -16,10 +16,6 @@ namespace game {
 class PropertyBlockHolder : public engine::Component {
     THC_COMPONENT(PropertyBlockHolder, engine::Component)
   public:
-    // The material properties a holder sets.
-    static constexpr const char* TintColorId = "_TintColor";
-    static constexpr const char* MainTexId = "_MainTex";
-
     std::shared_ptr<engine::Sprite> _MainTex;
     engine::Color _TintColor{0.5f, 0.5f, 0.5f, 1};
     std::vector<engine::Ref<engine::MeshRenderer>> Renderers;
