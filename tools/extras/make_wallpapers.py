@@ -115,7 +115,7 @@ def inside(w, h):
     """Inside the café: tables, the bar and the staff at work."""
     feet, k = h * 0.9, h / 720 * 1.6
     body = cover(f"{PLACE}/room", w, h)
-    body += staff("brother", w * 0.80, h * 0.66, k * 0.95)  # behind the bar
+    body += staff("brother", w * 0.80, h * 0.56, k * 0.95)  # behind the bar
     body += place(f"{PLACE}/bar", w * 0.78, h * 0.78, k * 1.3)
     body += place(f"{PLACE}/plant", w * 0.08, h * 0.86, k)
     body += place(f"{PLACE}/table_four", w * 0.36, h * 0.93, k)
