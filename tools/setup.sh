@@ -7,9 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core fonts-nanum
-  nlohmann-json3-dev libpugixml-dev libssl-dev
+  nlohmann-json3-dev libpugixml-dev libssl-dev libtinyobjloader-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format xvfb xauth ccache
+  clang-format xvfb xauth ccache lame librsvg2-bin
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )

@@ -1,6 +1,7 @@
 #include "engine/core/App.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,24 @@ std::filesystem::path Home() {
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
+}
+// XDG_DOCUMENTS_DIR as the desktop's user-dirs.dirs file sets it
+// (XDG_DOCUMENTS_DIR="$HOME/Documents"); empty when the file does not.
+std::string UserDirsDocuments() {
+    std::string config = Env("XDG_CONFIG_HOME");
+    std::ifstream in((config.empty() ? Home() / ".config" : std::filesystem::path(config)) /
+                     "user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::string v = line.substr(key.size());
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.rfind("$HOME", 0) == 0) v = Home().string() + v.substr(5);
+        // Only absolute folders count; the file's own rule.
+        return !v.empty() && v.front() == '/' ? v : std::string();
+    }
+    return {};
 }
 }  // namespace
 
@@ -29,7 +48,11 @@ std::filesystem::path App::persistentDataPath() {
 }
 
 std::filesystem::path App::documentsPath() {
+    // A run on a data folder of its own (tests, tools) never writes into the
+    // real home's documents.
+    if (!s_.dataRoot.empty()) return s_.dataRoot / "Documents";
     std::string d = Env("XDG_DOCUMENTS_DIR");
+    if (d.empty()) d = UserDirsDocuments();
     return d.empty() ? Home() / "Documents" : std::filesystem::path(d);
 }
 

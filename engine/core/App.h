@@ -31,7 +31,9 @@ class App {
     static std::filesystem::path assetsPath() { return s_.assets; }
     static void SetAssetsPath(const std::filesystem::path& p) { s_.assets = p; }
     static std::filesystem::path streamingAssetsPath() { return s_.assets / "StreamingAssets"; }
-    // The user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents).
+    // The user's documents folder: $XDG_DOCUMENTS_DIR, else the one the
+    // desktop's user-dirs.dirs names, else ~/Documents; with --data-dir D
+    // it is D/Documents.
     static std::filesystem::path documentsPath();
     static const std::string& productName() { return s_.product; }
     static const std::string& companyName() { return s_.company; }
