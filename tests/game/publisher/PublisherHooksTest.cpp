@@ -1,6 +1,8 @@
 // The publisher edition's working hooks on the stand-in library: set-up and
 // consent, every analytics and tracker event with its parameters, the
 // promotions and the wait between levels.
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -305,6 +307,32 @@ TEST_F(HandLibraryTest, WithoutTheLibraryTheInertHooksStayAndTheGameGoesOn) {
     Frames(2);
     EXPECT_FALSE(std::filesystem::exists(engine::App::persistentDataPath() / "analytics.jsonl"));
     EXPECT_FALSE(std::filesystem::exists(engine::App::persistentDataPath() / "publisher.jsonl"));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped settings read, and have the shapes the services expect.
+TEST(MvConstantsTest, TheShippedSettingsHaveTheShapesTheServicesExpect) {
+    auto settings = engine::Assets::Load<mvsdkInterface::MvConstants>("config/MvConstants");
+    ASSERT_NE(settings, nullptr);
+    auto all = [](const std::string& s, auto pred) { return std::ranges::all_of(s, pred); };
+    EXPECT_EQ(settings->AppsFlyerDevKey.size(), 22u);
+    EXPECT_TRUE(all(settings->AppsFlyerDevKey, [](unsigned char c) { return std::isalnum(c); }));
+    EXPECT_EQ(settings->AppsFlyerAppId.substr(0, 2), "id");
+    EXPECT_EQ(settings->AppsFlyerAppId.size(), 12u);
+    EXPECT_TRUE(all(settings->AppsFlyerAppId.substr(2), [](unsigned char c) { return std::isdigit(c); }));
+    for (const std::string* id : {&settings->AndroidAdmobAppId, &settings->IosAdmobAppId,
+                                  &settings->AndroidInterstitialAdId, &settings->AndroidRewardedVideoAdId,
+                                  &settings->IosInterstitialAdId, &settings->IosRewardedVideoAdId})
+        EXPECT_EQ(id->size(), 38u) << *id;
+    EXPECT_EQ(settings->ConnectionCheckAddress.rfind("http://", 0), 0u);
+    EXPECT_GT(settings->ConnectionCheckTimeoutSeconds, 0);
+    EXPECT_GT(settings->PromotionCloseTimeoutSeconds, 0);
+    const mvsdk::AdConfig ads = mvsdkInterface::MvConstants::GetAdsConfig();
+    EXPECT_FALSE(ads.enabled);
+    EXPECT_EQ(ads.iosRewardedAdUnit, mvsdkInterface::MvConstants::Settings().IosRewardedVideoAdId);
 }
 
 }  // namespace
