@@ -13,8 +13,10 @@ OUTSIDE = (4.8, 4.4)
 SLOTS = [-5.5, -4.45, -3.4, -2.35, -1.3, -0.25, 0.8, 1.85]
 COUNTER_Y = 1.15
 SHOESHINE = (3.45, 1.0)
-# The door piece reaches down to the floor line (y 1.24) and hides riders until they step in.
-DOOR_MIDDLE = 2.24
+# The door piece reaches from the floor line (y 1.24) to the top of the room and hides riders
+# until they step in.
+DOOR_HEIGHT = 236
+DOOR_MIDDLE = 1.24 + DOOR_HEIGHT / 200
 SADDLEBAG = (5.85, 0.95)
 
 
@@ -102,7 +104,7 @@ def room_svg():
                + "".join(f'<rect x="{x}" y="{top + 16}" width="86" height="20" rx="4" fill="#9b5c33" '
                          f'stroke="#6d4528" stroke-width="2"/>' for x in range(14, px(2.45) - 90, 104))
                + f'<rect x="0" y="{top + 40}" width="{px(2.45)}" height="6" fill="{GOLD}" opacity="0.8"/>')
-    doorway = (f'<rect x="{px(4.1)}" y="60" width="{px(5.5) - px(4.1)}" height="176" fill="#f7b267"/>')
+    doorway = ""  # the door piece in front shows the doorway
     rug = (f'<ellipse cx="{px(2.2)}" cy="{py(-1.95)}" rx="230" ry="70" {st("#fdf0d5", 4)}/>'
            f'<path d="M{px(2.2) - 120} {py(-1.95) - 30} q30 -20 60 0 q-10 30 -50 20 z" fill="#5b3a30"/>'
            f'<path d="M{px(2.2) + 60} {py(-1.95) + 10} q40 -30 80 -4 q-20 36 -70 24 z" fill="#5b3a30"/>'
@@ -133,27 +135,29 @@ def floor_apron_svg():
 
 
 def door_svg():
-    # 140 x 200, its middle at (4.8, DOOR_MIDDLE): covers the doorway down to the floor, so guests come
-    # in from the street out of sight and step through the batwing doors.
-    wall = planks(0, 0, 140, 200, ["#c98b52", "#bd7f48"], 42)
-    outside = (f'<rect x="14" y="24" width="112" height="176" fill="#ffd29a"/>'
-               f'<rect x="14" y="24" width="112" height="60" fill="#ffb877"/>'
-               f'<circle cx="96" cy="70" r="16" fill="#fff1c1"/>'
-               f'<path d="M14 118 L40 96 L58 104 L80 88 L126 110 V200 H14 Z" fill="#e0925a"/>'
-               f'<rect x="14" y="130" width="112" height="70" fill="{SAND}"/>'
-               f'<path d="M34 150 v-26 a6 6 0 0 1 12 0 v26 M46 136 h6 v-8 a4 4 0 0 1 8 0 v12 h-14" '
+    # 140 x 236, from the floor line (y 1.24) up to the top of the screen, where the wall
+    # above the room takes over: riders come in from the street out of sight and step
+    # through the batwing doors.
+    h = DOOR_HEIGHT
+    wall = planks(0, 0, 140, h, ["#c98b52", "#bd7f48"], 42)
+    outside = (f'<rect x="14" y="60" width="112" height="{h - 60}" fill="#ffd29a"/>'
+               f'<rect x="14" y="60" width="112" height="60" fill="#ffb877"/>'
+               f'<circle cx="96" cy="106" r="16" fill="#fff1c1"/>'
+               f'<path d="M14 154 L40 132 L58 140 L80 124 L126 146 V{h} H14 Z" fill="#e0925a"/>'
+               f'<rect x="14" y="166" width="112" height="{h - 166}" fill="{SAND}"/>'
+               f'<path d="M34 186 v-26 a6 6 0 0 1 12 0 v26 M46 172 h6 v-8 a4 4 0 0 1 8 0 v12 h-14" '
                f'{st(GREEN, 2.5)}/>')
-    frame = (f'<rect x="0" y="14" width="14" height="186" {st(WOOD_DARK, 3)}/>'
-             f'<rect x="126" y="14" width="14" height="186" {st(WOOD_DARK, 3)}/>'
-             f'<rect x="0" y="8" width="140" height="18" rx="3" {st("#7a4424", 3)}/>')
+    frame = (f'<rect x="0" y="50" width="14" height="{h - 50}" {st(WOOD_DARK, 3)}/>'
+             f'<rect x="126" y="50" width="14" height="{h - 50}" {st(WOOD_DARK, 3)}/>'
+             f'<rect x="0" y="44" width="140" height="18" rx="3" {st("#7a4424", 3)}/>')
     wing = ""
     for x0, flip in ((16, False), (72, True)):
-        top = "Q 34 112 52 120" if not flip else "Q 34 120 52 112"
-        wing += (f'<g transform="translate({x0} 0)"><path d="M0 118 {top} L52 186 H0 Z" {st(WOOD_LIGHT, 3)}/>'
-                 + "".join(f'<rect x="{6 + i * 12}" y="128" width="6" height="48" rx="2" fill="{WOOD_DARK}"/>'
+        top = "Q 34 148 52 156" if not flip else "Q 34 156 52 148"
+        wing += (f'<g transform="translate({x0} 0)"><path d="M0 154 {top} L52 222 H0 Z" {st(WOOD_LIGHT, 3)}/>'
+                 + "".join(f'<rect x="{6 + i * 12}" y="164" width="6" height="48" rx="2" fill="{WOOD_DARK}"/>'
                            for i in range(4)) + '</g>')
     body = f'{wall}{outside}{frame}{wing}'
-    return svg(f"{P}/door_wall", 140, 200, body)
+    return svg(f"{P}/door_wall", 140, h, body)
 
 
 def booth_svgs():
