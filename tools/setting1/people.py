@@ -135,6 +135,7 @@ def main():
     # The riders: their own pictures and clips in the saloon's folders.
     rig.SPRITES, rig.ANIM = SPRITES, ANIM
     rig.LOOKS = dict(GUESTS)
+    rig.GUESTS = list(GUESTS)  # a look's clips show its own figure and hide the others
     rig.LOOKS.update({n: CAFE_LOOKS[n] for n in ("hero", "waiter", "brother")})
     names = list(GUESTS)
     real_write = rig.write
@@ -187,7 +188,7 @@ def main():
             rig.obj("back", [0, 0, 0], rig.standing_rig(look, cafe_pics, shared, back=True), active=False), hat],
             scale=[sc, sc, 1])
         prefab(f"staff/{look}", f"{L['who'].capitalize()} ({L['worker']}) at the saloon: the café's figure, "
-               "wearing the cowboy hat from the setting's sixth level on.",
+               "wearing the cowboy hat in the levels of the saloon's setting.",
                rig.obj(look.capitalize(), [0, 0, 0],
                        [rig.obj("image", [0, 0, 0], [shadow, rig.obj("figure", [0, 0, 0], [body])],
                                 [{"type": "Animator", "runtimeAnimatorController": staff_anim}])],

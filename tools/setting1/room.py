@@ -10,9 +10,12 @@ AISLE = 0.3
 DOOR = (4.8, 1.45)
 OUTSIDE = (4.8, 4.4)
 # The counter's machine slots (x, the counter top at y 1.15); each has a waypoint 0.4 below.
-SLOTS = [-5.5, -4.45, -3.4, -2.35, -1.3, -0.25, 0.8, 1.85]
+# The level interface covers the top left of a wide screen (x below -3.9), so the counter
+# starts right of it.
+SLOTS = [-3.2, -2.15, -1.1, -0.05, 1.0, 2.05, 3.1]
+COUNTER = (-3.95, 3.65)
 COUNTER_Y = 1.15
-SHOESHINE = (3.45, 1.0)
+SHOESHINE = (5.5, -0.9)  # on the floor by the doors
 # The door piece reaches from the floor line (y 1.24) to the top of the room and hides riders
 # until they step in.
 DOOR_HEIGHT = 236
@@ -87,9 +90,6 @@ def room_svg():
              f'<path d="M950 96 Q980 70 998 84 Q972 92 956 108 Z" {st("#fdf0d5", 3)}/>'
              f'<path d="M900 92 H940 L932 138 Q920 150 908 138 Z" {st("#e6c79c", 3)}/>'
              f'<circle cx="912" cy="110" r="4" fill="{OUTLINE}"/><circle cx="928" cy="110" r="4" fill="{OUTLINE}"/>')
-    shelf = (f'<rect x="{px(3.0)}" y="{py(2.06)}" width="{px(4.05) - px(3.0)}" height="10" rx="3" {st("#7a4424", 3)}/>'
-             f'<path d="M{px(3.1)} {py(2.06) + 10} l10 16 M{px(3.95)} {py(2.06) + 10} l-10 16" stroke="{OUTLINE}" '
-             f'stroke-width="4"/>')
     poster = (f'<rect x="1198" y="60" width="70" height="92" rx="4" {st("#f3e1b6", 3)} '
               f'transform="rotate(4 1233 106)"/>'
               f'<rect x="1210" y="84" width="46" height="40" rx="4" fill="#c9a46c" transform="rotate(4 1233 106)"/>'
@@ -99,11 +99,12 @@ def room_svg():
               f'transform="rotate(4 1233 106)"/>')
     # The counter the machines stand on (its top at y 1.15) and its front with panels.
     top = py(COUNTER_Y)
-    counter = (f'<rect x="0" y="{top - 8}" width="{px(2.55)}" height="18" rx="4" {st("#7a4424", 4)}/>'
-               f'<rect x="0" y="{top + 10}" width="{px(2.45)}" height="32" {st(WOOD_DARK, 4)}/>'
+    c0, c1 = px(COUNTER[0]), px(COUNTER[1])
+    counter = (f'<rect x="{c0 - 6}" y="{top - 8}" width="{c1 - c0 + 12}" height="18" rx="4" {st("#7a4424", 4)}/>'
+               f'<rect x="{c0}" y="{top + 10}" width="{c1 - c0}" height="32" {st(WOOD_DARK, 4)}/>'
                + "".join(f'<rect x="{x}" y="{top + 16}" width="86" height="20" rx="4" fill="#9b5c33" '
-                         f'stroke="#6d4528" stroke-width="2"/>' for x in range(14, px(2.45) - 90, 104))
-               + f'<rect x="0" y="{top + 40}" width="{px(2.45)}" height="6" fill="{GOLD}" opacity="0.8"/>')
+                         f'stroke="#6d4528" stroke-width="2"/>' for x in range(c0 + 14, c1 - 90, 104))
+               + f'<rect x="{c0}" y="{top + 40}" width="{c1 - c0}" height="6" fill="{GOLD}" opacity="0.8"/>')
     doorway = ""  # the door piece in front shows the doorway
     rug = (f'<ellipse cx="{px(2.2)}" cy="{py(-1.95)}" rx="230" ry="70" {st("#fdf0d5", 4)}/>'
            f'<path d="M{px(2.2) - 120} {py(-1.95) - 30} q30 -20 60 0 q-10 30 -50 20 z" fill="#5b3a30"/>'
@@ -112,7 +113,7 @@ def room_svg():
     body = (f'<rect width="1280" height="720" fill="#b47a4a"/>{wall}{seams}'
             f'<rect x="0" y="0" width="1280" height="14" fill="#7a4424"/>'
             f'<rect x="0" y="236" width="1280" height="14" fill="#7a4424"/>'
-            f'{floor}{floor_seams}{nails}{rug}{shelves}{mirror}{lantern}{horns}{shelf}{poster}{doorway}{counter}')
+            f'{floor}{floor_seams}{nails}{rug}{shelves}{mirror}{lantern}{horns}{poster}{doorway}{counter}')
     return svg(f"{P}/room", 1280, 720, body)
 
 
@@ -371,8 +372,11 @@ def graph():
     edges.append([door, on_aisle(DOOR[0])])
     for x in SLOTS:
         chain(x, [COUNTER_Y - 0.4])
-    chain(SHOESHINE[0], [SHOESHINE[1] - 0.4])          # the hero at the shoeshine stand
-    chain(SHOESHINE[0] - 0.9, [SHOESHINE[1] - 0.45])   # the seat of the boots' owner
+    # The hero comes round the stand's right to stand in front of it; its customer's chair
+    # is 0.9 to the left.
+    chain(HOME_BROTHER[0], [HOME_BROTHER[1], SHOESHINE[1] - 0.4], "isHome_BROTHER")
+    edges.append([len(points) - 1, add(SHOESHINE[0], SHOESHINE[1] - 0.4)])
+    chain(SHOESHINE[0] - 0.9, [-0.5, SHOESHINE[1] - 0.45])
     chain(SADDLEBAG[0], [SADDLEBAG[1] - 0.2])
     for cx in BOOTHS:
         chain(cx, [-0.95, -1.85])
@@ -387,20 +391,20 @@ def graph():
     bx, by = BARREL
     chain(bx - 0.45, [-0.95, by + 0.75])
     chain(bx + 0.45, [-0.95, by + 0.2])
-    chain(-6.05, [0.75], "isHome_HERO")
+    chain(HOME_HERO[0], [HOME_HERO[1]], "isHome_HERO")
     chain(HOME_WAITER[0], [HOME_WAITER[1]], "isHome_WAITER")
-    chain(HOME_BROTHER[0], [HOME_BROTHER[1]], "isHome_BROTHER")
     xs = sorted(aisle)
     for a, b in zip(xs, xs[1:]):
         edges.append([aisle[a], aisle[b]])
     return points, edges
 
 
-BOOTHS = [-4.55, -1.55]
-TIP_JAR = [3.55, 2.06]  # on the little shelf under the horns
+BOOTHS = [-3.9, -0.9]
+TIP_JAR = [5.75, -2.12]  # on the piano
 POKER = (2.2, -2.3)
-BARREL = (5.35, -2.55)
+BARREL = (-5.55, -2.7)  # below the level interface
 HOME_WAITER = (4.15, -0.3)
+HOME_HERO = (-3.6, 0.75)
 HOME_BROTHER = (6.1, -0.55)
 
 
@@ -442,8 +446,8 @@ def make_room():
     places = [
         placed("booth", "Booth1", b1, -2.15, [round(b1 * 100 + 100), 10]),
         placed("booth", "Booth2", b2, -2.15, [round(b2 * 100 + 100), 10]),
-        placed("poker_table", "Poker", POKER[0], POKER[1], [round(POKER[0] * 100 - 40), 30]),
-        placed("barrel_table", "Barrel", BARREL[0], BARREL[1], [round(BARREL[0] * 100 - 70), -15]),
+        placed("poker_table", "Poker", POKER[0], POKER[1], [round(POKER[0] * 100 - 20), 30]),
+        placed("barrel_table", "Barrel", BARREL[0], BARREL[1], [round(BARREL[0] * 100 + 125), -90]),
         placed("saddlebag", "Saddlebag", SADDLEBAG[0], SADDLEBAG[1], [round(SADDLEBAG[0] * 100 - 60), 190],
                scale=[0.85, 0.85, 1]),
     ]
@@ -455,9 +459,10 @@ def make_room():
         obj("FloorBelow", [0, -5.1, 20], [renderer(f"{P}/floor_apron", "Background", 0)]),
         obj("DoorWall", [DOOR[0], DOOR_MIDDLE, 0], [renderer(f"{P}/door_wall", "Foreground", -10)]),
         obj("Decor", children=[
-            obj("Piano", [-5.85, -3.3, round(-3.3 * DEPTH, 4)], [characters(f"{P}/piano")],
+            # The piano at the bottom edge stands with the objects, so its tip jar shows on it.
+            obj("Piano", [5.75, -3.4, 0], [renderer(f"{P}/piano", "Objects", 1)],
                 scale=[0.8, 0.8, 1]),
-            obj("Cactus", [0.0, -0.75, round(-0.75 * DEPTH, 4)], [characters(f"{P}/cactus")],
+            obj("Cactus", [-2.4, -0.75, round(-0.75 * DEPTH, 4)], [characters(f"{P}/cactus")],
                 scale=[0.75, 0.75, 1]),
             obj("TipJarDecor", [*TIP_JAR, 0], [renderer("sprites/ui/shop/tip_jar_empty", "Objects", 3),
                                                  {"type": "UpgradableImage", "UpgradeName": "tip_jar",
@@ -470,13 +475,13 @@ def make_room():
                                    "timeScaleMultiplyer": 0.85}], children=places),
         {"prefab": "prefabs/setting1/guest", "name": "Guest", "position": [OUTSIDE[0], OUTSIDE[1], 0]},
         obj("Staff", children=[
-            {"prefab": "prefabs/setting1/staff/hero", "name": "Hero", "position": [-6.05, 0.75, 0]},
+            {"prefab": "prefabs/setting1/staff/hero", "name": "Hero", "position": [*HOME_HERO, 0]},
             {"prefab": "prefabs/setting1/staff/waiter", "name": "Waiter", "position": [*HOME_WAITER, 0]},
             {"prefab": "prefabs/setting1/staff/brother", "name": "Brother", "position": [*HOME_BROTHER, 0]}]),
         obj("Shop", tag="Shop", children=[
             shop_item("TipJar", [*TIP_JAR, 0], "sprites/ui/shop/tip_jar_full", "tip_jar", 600, [0.38, 0.8, 0],
                       [0.7, 0.7, 1]),
-            shop_item("Cushions", [-1.55, -1.6, 0], "sprites/ui/shop/cushion", "soft_cushions", 600,
+            shop_item("Cushions", [BOOTHS[1], -1.6, 0], "sprites/ui/shop/cushion", "soft_cushions", 600,
                       [0.55, 0.7, 0]),
             shop_item("QuickOven", [SLOTS[0], COUNTER_Y, 0], "sprites/ui/shop/quick_oven", "quick_oven", 900,
                       [0.6, 1.15, 0])]),
