@@ -441,13 +441,16 @@ def shop_item(name, position, sprite, key, price, tag_at, scale=None):
 
 
 def make_room():
+    # The order bubbles stay right of the level interface, which covers the top left of
+    # wide screens: the barrel table's shows by the counter's end, as the café's window
+    # counter's does, and the booths' move along to make room.
     points, edges = graph()
     b1, b2 = BOOTHS
     places = [
-        placed("booth", "Booth1", b1, -2.15, [round(b1 * 100 + 100), 10]),
-        placed("booth", "Booth2", b2, -2.15, [round(b2 * 100 + 100), 10]),
-        placed("poker_table", "Poker", POKER[0], POKER[1], [round(POKER[0] * 100 - 20), 30]),
-        placed("barrel_table", "Barrel", BARREL[0], BARREL[1], [round(BARREL[0] * 100 + 125), -90]),
+        placed("booth", "Booth1", b1, -2.15, [-120, 10]),
+        placed("booth", "Booth2", b2, -2.15, [75, 10]),
+        placed("poker_table", "Poker", POKER[0], POKER[1], [260, 30]),
+        placed("barrel_table", "Barrel", BARREL[0], BARREL[1], [-305, -5]),
         placed("saddlebag", "Saddlebag", SADDLEBAG[0], SADDLEBAG[1], [round(SADDLEBAG[0] * 100 - 60), 190],
                scale=[0.85, 0.85, 1]),
     ]
