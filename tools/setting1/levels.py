@@ -175,7 +175,7 @@ def main():
                  [STEAK], ["Saddlebag"])])
     level(18, "Level 18: the shoeshine stand. Riders come in one after another to have their\n"
           "boots shined by the hero, and each leaves a heart behind.",
-          190, [500, 750, 900], BOOTHS + ["Poker"], ["tortilla", "beans", "pepper", "coffee", "honey",
+          190, [500, 750, 920], BOOTHS + ["Poker"], ["tortilla", "beans", "pepper", "coffee", "honey",
                                                        "shoeshine"],
           [queue("Riders", "ClientQueue", 3, 15, ["Hard_1", "Hard_1_Simple_1", "Simple_2"],
                  [COFFEE], [BEAN_TACO, CHILI_TACO, HONEY], BOOTHS),
@@ -195,7 +195,7 @@ def main():
           shop=("TipJar", "Cushions"))
     level(20, "Level 20: the big cattle drive comes to town: steaks, tacos, coffee and lemonade at\n"
           "once, groups at the poker table, the regular at the barrel and boots to shine.",
-          200, [600, 950, 1250], BOOTHS + ["Poker", "Barrel"],
+          200, [600, 950, 1200], BOOTHS + ["Poker", "Barrel"],
           ["grill", "tortilla", "beans", "coffee", "lemonade", "shoeshine"],
           [queue("Riders", "ClientQueue", 3, 16, ["Hard_1_Simple_1", "Simple_2", "Hard_2", "Hard_1"],
                  [COFFEE, LEMONADE], [STEAK, BEAN_TACO], BOOTHS),

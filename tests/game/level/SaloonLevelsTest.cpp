@@ -114,4 +114,23 @@ TEST(SaloonLevelsTest, ShoeshineRidersComeInTurnAndEachLeavesAHeart) {
     EXPECT_GE(game::LevelController::Instance->heartCount, 5);
 }
 
+// The attentive bot serves the shoeshine stand's riders too, as it waters
+// flowers: the balance table counts the hero's time at the stand.
+TEST(SaloonLevelsTest, TheExpertShinesTheRidersBoots) {
+    thc_test::ScriptedLevelRun run("saloon_shoeshine_bot", 3, true);
+    int riders = 0;
+    bool seated = false;
+    Play(run, 18, 150, true, [&] {
+        engine::GameObject* stand = Find("Kitchen/Shoeshine");
+        if (!stand) return;
+        const bool now =
+            stand->GetComponent<game::ManyPeopleUseRegenerator>()->ArrivedClient.get() != nullptr;
+        riders += now && !seated ? 1 : 0;
+        seated = now;
+    });
+    ASSERT_TRUE(game::LevelController::Instance);
+    EXPECT_GE(riders, 5);
+    EXPECT_GE(game::LevelController::Instance->heartCount, 4);
+}
+
 }  // namespace
