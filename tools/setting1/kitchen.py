@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """The saloon's machines and goods: the coffee pot on its camp stove and the honey jar, the
 grill with its meat crate and bucket, the griddle with the tortilla, bean and pepper boxes,
 the lemonade barrel, the pie safe and the shoeshine stand. Pictures, clips and prefabs."""

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """The saloon's room: the back bar with its counter, the batwing doors on the right, the plank
 floor, the client places (booths, the poker table, the barrel table, the saddlebag on the
 hitching rail), the waypoint graph and the room prefab that every level of the setting uses."""
