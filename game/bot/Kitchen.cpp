@@ -64,6 +64,9 @@ bool Kitchen::Ready(const Station& s) const {
     if (s.timer && s.timer->State != ProcessTimerState::STEADY) return false;
     if (s.controller->NeedResourse && Inventory::GetResourceCount(s.controller->NeedResourse) == 0)
         return false;
+    // A visitor waiting at a stand that gives hearts (a reader, boots to shine) needs
+    // nothing from the tray: the use on its counter is the visitor.
+    if (s.givesHearts && !s.feedsOthers && !s.output->Resourse) return true;
     if (!s.feedsOthers) return s.output->Resourse && Inventory::ChangeInventoryObject(s.output->Resourse, 0);
     return std::any_of(s.output->DependedObjects.begin(), s.output->DependedObjects.end(),
                        [&](const engine::Ref<UseCounter>& d) { return d && Accepts(*d, s.output->Count); });

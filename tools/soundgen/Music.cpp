@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Saloon.h"
+
 namespace soundgen {
 namespace {
 
@@ -149,7 +151,7 @@ std::vector<Piece> GamePieces() {
     };
     return {cafe,
             menu,
-            variant("music/setting1", 96, 2, 23, true, true),
+            SaloonPiece(),
             variant("music/setting2", 112, -7, 37, true, false),
             variant("music/setting3", 90, -3, 41, false, true),
             variant("music/setting4", 100, -5, 53, true, false),

@@ -5,6 +5,7 @@
 
 #include "Effects.h"
 #include "Music.h"
+#include "Saloon.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         }
     };
     for (auto& e : soundgen::GameEffects()) write(e.file, e.sound, false);
+    for (auto& e : soundgen::SaloonEffects()) write(e.file, e.sound, false);
     for (auto p : soundgen::GamePieces()) {
         auto bars = p.bars;  // twice through, the melody varies the second time
         p.bars.insert(p.bars.end(), bars.begin(), bars.end());
