@@ -254,4 +254,13 @@ bool WriteWav(const std::string& path, const Buffer& b, bool stereo) {
     return static_cast<bool>(f);
 }
 
+Buffer SoundEffect(double len,
+                   std::initializer_list<std::pair<std::vector<float>, std::pair<double, float>>> voices) {
+    Buffer b(len);
+    for (auto& [voice, where] : voices) b.Mix(voice, where.first, where.second);
+    b.FadeEdges(0.004);
+    b.Normalize(0.7f);
+    return b;
+}
+
 }  // namespace soundgen

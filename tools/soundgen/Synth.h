@@ -2,6 +2,7 @@
 // A tiny offline synthesiser for the game's sounds and music: sample buffers,
 // a few oscillators and envelopes, and a 16-bit WAV writer.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ std::vector<float> Bell(double hz, double len);
 std::vector<float> NoiseBurst(double len, double decay, float lowpass, uint32_t seed);
 // Airy noise that swells in over `attack` seconds and fades out over the last third: steam.
 std::vector<float> Hiss(double len, double attack, uint32_t seed);
+
+// A short sound effect of len seconds: each voice mixed in at its start
+// second and gain, the edges faded and the whole brought to a common level.
+Buffer SoundEffect(double len,
+                   std::initializer_list<std::pair<std::vector<float>, std::pair<double, float>>> voices);
 
 bool WriteWav(const std::string& path, const Buffer& b, bool stereo);
 
