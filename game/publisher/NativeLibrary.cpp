@@ -29,9 +29,15 @@ void* Open(std::string& tried) {
         tried = path;
         return dlopen(path, RTLD_NOW | RTLD_LOCAL);
     }
-    const auto beside = ExecutableFolder() / NativeLibrary::kFileName;
-    tried = beside.string();
-    if (std::filesystem::exists(beside)) return dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A build tree keeps the library beside the programs; an installed game in
+    // lib/threehearts beside its bin folder.
+    const std::filesystem::path folder = ExecutableFolder();
+    for (const std::filesystem::path& candidate :
+         {folder / NativeLibrary::kFileName,
+          folder / ".." / "lib" / "threehearts" / NativeLibrary::kFileName}) {
+        tried += (tried.empty() ? "" : ", ") + candidate.string();
+        if (std::filesystem::exists(candidate)) return dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
     tried += " or " + std::string(NativeLibrary::kFileName);
     return dlopen(NativeLibrary::kFileName, RTLD_NOW | RTLD_LOCAL);
 }

@@ -16,12 +16,16 @@ test -f "$prefix/share/threehearts/scenes/level_1.json"
 test -f "$prefix/share/applications/threehearts.desktop"
 test -f "$prefix/share/icons/hicolor/256x256/apps/threehearts.png"
 test -f "$prefix/share/metainfo/org.threehearts.ThreeHeartsCafe.metainfo.xml"
+test -f "$prefix/lib/threehearts/libmarvolysdk.so"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 unset THC_ASSETS
 out=$("$prefix/bin/thc-sim" --level 1 --bot expert --data-dir "$work/data" 2>"$work/err")
 echo "$out" | grep -q '"level_complete":true'
+# The publisher edition finds its library in the installed lib folder.
+"$prefix/bin/thc-sim" --edition publisher --level 1 --bot expert --data-dir "$work/pdata" >/dev/null 2>&1
+find "$work/pdata" -name publisher.jsonl | grep -q .
 "$prefix/bin/threehearts" --headless --level 1 --seconds 3 --data-dir "$work/data" --screenshot "$work/shot.png"
 test -s "$work/shot.png"
 
