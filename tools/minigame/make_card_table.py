@@ -217,15 +217,16 @@ def prefab():
                                   "Screen/TimeBar/Track/Star3"]}],
         "children": [
             {"name": "Clock", "rect": {"anchors": [0, 0.5], "anchoredPosition": [44, 0], "sizeDelta": [58, 58]},
-             "components": [image("sprites/ui/clock_face", preserveAspect=True, raycastTarget=False)]},
+             "components": [image("sprites/ui/clock_face", preserveAspect=True, raycastTarget=False)],
+             "children": [{"name": "Hand", "rotation": -40, "rect": {"pivot": [0.5, 0.16], "sizeDelta": [7, 22]},
+                           "components": [image("sprites/ui/clock_hand", raycastTarget=False)]}]},
             {"name": "Track",
              "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [31, 0],
                       "sizeDelta": [-142, 32]},
              "components": [image("sprites/ui/bar_track", imageType="Sliced", raycastTarget=False)],
              "children": [
                  {"name": "Bar", "rect": {"anchors": [0, 0.5], "pivot": [0, 0.5], "sizeDelta": [618, 32]},
-                  "components": [image("sprites/ui/bar_fill", imageType="Sliced", raycastTarget=False,
-                                       color="#ffb347ff")]},
+                  "components": [image("sprites/ui/bar_fill", imageType="Sliced", raycastTarget=False)]},
              ] + [bar_marker(i) for i in range(3)]},
         ],
     }
