@@ -73,8 +73,13 @@ engine::Routine Desk::Deal() {
         }
     // The grid lays the cards out once; after that a falling card must not
     // move the others.
+    const double dealtAt = engine::Time::time();
+    if (PreviewHint) PreviewHint->SetActive(true);
     co_await engine::NextFrame();
     if (auto* grid = GetComponent<engine::GridLayoutGroup>()) grid->SetEnabled(false);
+    // The hint goes when the cards turn down.
+    co_await engine::Seconds(Card::kPreviewTime - (engine::Time::time() - dealtAt));
+    if (PreviewHint) PreviewHint->SetActive(false);
 }
 
 void Desk::CardClick(Card* nextCard) {

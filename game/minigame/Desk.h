@@ -37,6 +37,8 @@ class Desk : public engine::Component {
     engine::Ref<Card> FirstCard;
     // Game time before which clicks on cards are lost.
     double LastTime = 0;
+    // Shown while the dealt cards lie face up for the player to look at.
+    engine::Ref<engine::GameObject> PreviewHint;
 
     // What keeps this table from being dealt (the field and why), if anything.
     struct Fault {
@@ -53,7 +55,8 @@ class Desk : public engine::Component {
     static void Reflect(engine::TypeBuilder<Desk>& t) {
         t.Field("CardTypes", &Desk::CardTypes)
             .Field("CardTemplate", &Desk::CardTemplate)
-            .Field("CardCount", &Desk::CardCount);
+            .Field("CardCount", &Desk::CardCount)
+            .Field("PreviewHint", &Desk::PreviewHint);
     }
 
   protected:

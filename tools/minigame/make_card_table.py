@@ -122,6 +122,17 @@ def table_wood():
     svg("table_wood", w, h, body)
 
 
+def hint_ribbon():
+    # A banner across the top of the mat while the cards lie face up.
+    w, h = 360, 64
+    body = f'  <path d="M4 18 L44 18 L44 60 L4 60 L18 39 Z" fill="#c97a32"/>\n'
+    body += f'  <path d="M{w - 4} 18 L{w - 44} 18 L{w - 44} 60 L{w - 4} 60 L{w - 18} 39 Z" fill="#c97a32"/>\n'
+    body += f'  <rect x="26" y="8" width="{w - 52}" height="50" rx="14" fill="#c97a32"/>\n'
+    body += f'  <rect x="26" y="3" width="{w - 52}" height="50" rx="14" fill="#f4a259"/>\n'
+    body += f'  <rect x="46" y="8" width="{w - 92}" height="8" rx="4" fill="#ffffff" opacity="0.3"/>\n'
+    svg("hint_ribbon", w, h, body)
+
+
 def flip_sound():
     # A soft paper flick: a short burst of noise that falls away, with a low knock.
     rate, length = 22050, 0.12
@@ -273,6 +284,7 @@ def prefab():
              "children": [
                  {"name": "Cards", "rect": STRETCH,
                   "components": [{"type": "Desk", "CardTemplate": "Screen/Table/CardTemplate", "CardCount": 24,
+                                  "PreviewHint": "Screen/PreviewHint",
                                   "CardTypes": [f"sprites/setting0/goods/{g}" for g in CAFE_GOODS]},
                                  {"type": "GridLayoutGroup", "cellSize": [CARD_W, CARD_H], "spacing": [12, 10],
                                   "padding": {"left": 28, "right": 28, "top": 24, "bottom": 24},
@@ -281,6 +293,15 @@ def prefab():
                  card,
              ]},
             time_bar,
+            {"name": "PreviewHint", "active": False,
+             "rect": {"anchors": [0.5, 1], "anchoredPosition": [0, -104], "sizeDelta": [360, 64]},
+             "components": [image(f"{SPRITES}/hint_ribbon", raycastTarget=False)],
+             "children": [{"name": "Label",
+                           "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 4],
+                                    "sizeDelta": [-80, -18]},
+                           "components": [text("CardGameRemember", 24, "#ffffff", fontStyle="Bold",
+                                               resizeTextForBestFit=True, resizeTextMinSize=14,
+                                               resizeTextMaxSize=24)]}]},
             {"prefab": "prefabs/shell/InGameMenu", "name": "InGameMenu",
              "overrides": {".": {"transform": {"rect": STRETCH}}}},
             result,
@@ -304,5 +325,6 @@ if __name__ == "__main__":
     card_face()
     felt_mat()
     table_wood()
+    hint_ribbon()
     flip_sound()
     prefab()

@@ -95,6 +95,7 @@ TEST_F(CardGameTest, CardsLieFaceUpForFiveSecondsThenTurnDownInHalfASecond) {
     StepFor(4.95);
     Card* card = CardAt(0);
     EXPECT_TRUE(FaceShows(card));
+    EXPECT_TRUE(hint_->activeSelf()) << "the hint asks the player to remember the cards";
     EXPECT_EQ(card->transform().localRotation(), Card::Open);
     Click(card);
     StepFor(0.1);
@@ -104,6 +105,7 @@ TEST_F(CardGameTest, CardsLieFaceUpForFiveSecondsThenTurnDownInHalfASecond) {
     const float towardDown = std::fabs(engine::Quat::Dot(card->transform().localRotation(), Card::Close));
     EXPECT_GT(towardDown, 0.5f);
     EXPECT_LT(towardDown, 0.99f);
+    EXPECT_FALSE(hint_->activeSelf()) << "and goes as they turn down";
     StepFor(0.25);  // 5.55 s
     EXPECT_EQ(card->State, CardState::Close);
     EXPECT_EQ(card->transform().localRotation(), Card::Close);

@@ -68,6 +68,9 @@ class CardTableFixture : public ProfileFixture {
         desk->CardTemplate = card;
         desk->CardCount = count;
         desk->CardTypes = pictures_;
+        hint_ = Child(screen, "Hint");
+        hint_->SetActive(false);
+        desk->PreviewHint = hint_;
 
         GameObject* barObject = Child(screen, "TimeBar");
         GameObject* track = Child(barObject, "Track");
@@ -124,6 +127,7 @@ class CardTableFixture : public ProfileFixture {
     MiniGame::Desk* desk_ = nullptr;
     MiniGame::TimeBar* time_ = nullptr;
     game::MiniGameResult* result_ = nullptr;
+    GameObject* hint_ = nullptr;
     std::array<engine::Image*, 3> silver_{};
     std::array<GameObject*, 3> gold_{};
 };
