@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/common/LevelNumbers.h"
 
 namespace mvsdkInterface {
 
@@ -24,9 +25,14 @@ void MvController::Initialize(std::shared_ptr<IGameEventHandler> handler, std::f
 }
 
 mvsdk::LevelType MvController::TypeOfLevel(int n) {
-    if (n > 100) return mvsdk::LevelType::Bonus;
-    if (n <= 60) return mvsdk::LevelType::Story;
-    return mvsdk::LevelType::Challenge;
+    switch (game::LevelNumbers::KindOf(n)) {
+        case game::LevelNumbers::LevelKind::Story:
+            return mvsdk::LevelType::Story;
+        case game::LevelNumbers::LevelKind::Challenge:
+            return mvsdk::LevelType::Challenge;
+        default:
+            return mvsdk::LevelType::Bonus;
+    }
 }
 
 mvsdk::Level MvController::LevelBy(int n) {
