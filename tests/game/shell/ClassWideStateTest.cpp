@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/bot/BotPlayer.h"
 #include "game/common/LevelNumbers.h"
@@ -32,10 +33,21 @@ std::string Play(int level, uint64_t seed) {
     return outcome ? outcome->ToJson().dump() : "no result";
 }
 
-TEST(ClassWideState, ALevelAfterAnotherPlaysAsOnItsOwn) {
+// The line the replay corpus recorded for the level in a process of its own.
+std::string RecordedOnItsOwn(int level) {
+    const auto text = engine::ReadFile(std::string(THC_TEST_DATA) + "/../replays/level_" +
+                                       std::to_string(level) + ".result");
+    if (!text) return "no recording";
+    auto line = nlohmann::ordered_json::parse(*text);
+    for (const char* tally : {"bot", "served", "lost"}) line.erase(tally);
+    return line.dump();
+}
+
+TEST(ClassWideState, LevelsPlayedOneAfterTheOtherPlayAsEachOnItsOwn) {
     const std::string first = Play(2, 1);
-    Play(1, 2);
-    // The first level's numbers, menu page and result are all left behind.
+    EXPECT_EQ(first, RecordedOnItsOwn(2));
+    EXPECT_EQ(Play(1, 1), RecordedOnItsOwn(1));
+    // The last level's numbers, menu page and screen shape are all left behind.
     game::GameController::CurrentMenuNumber = 3;
     game::GameController::isSquareScreen = true;
     EXPECT_EQ(Play(2, 1), first);
