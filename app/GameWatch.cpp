@@ -28,7 +28,24 @@ void GameWatch::AfterFrame() {
 }
 
 void GameWatch::WatchPanels() {
-    for (Watched& w : panels_) w.seen = false;
+    // The panels are looked for again only when the tree has changed shape;
+    // between such changes, their showing is all there is to follow.
+    if (engine::GameObject::hierarchyVersion() != version_) {
+        version_ = engine::GameObject::hierarchyVersion();
+        FindPanels();
+    }
+    for (Watched& w : panels_) {
+        const bool open = w.panel && w.panel->gameObject()->activeInHierarchy();
+        if (open == w.open) continue;
+        w.open = open;
+        events_->Emit("panel", {{"name", w.name}, {"open", open}});
+    }
+    // Panels that went with their scene are closed.
+    std::erase_if(panels_, [](const Watched& w) { return !w.panel; });
+}
+
+void GameWatch::FindPanels() {
+    std::vector<Watched> found;
     std::vector<engine::GameObject*> stack;
     for (engine::Scene* scene : engine::Engine::Get().scenes()) {
         auto roots = scene->GetRootGameObjects();
@@ -37,24 +54,20 @@ void GameWatch::WatchPanels() {
             engine::GameObject* obj = stack.back();
             stack.pop_back();
             if (auto* panel = obj->GetComponent<game::Panel>()) {
-                auto it = std::find_if(panels_.begin(), panels_.end(),
-                                       [panel](const Watched& w) { return w.panel.get() == panel; });
-                if (it == panels_.end())
-                    it = panels_.insert(panels_.end(), Watched{engine::Ref<game::Panel>(panel), obj->name()});
-                it->seen = true;
-                if (obj->activeInHierarchy() != it->open) {
-                    it->open = !it->open;
-                    events_->Emit("panel", {{"name", it->name}, {"open", it->open}});
-                }
+                auto known = std::find_if(panels_.begin(), panels_.end(),
+                                          [panel](const Watched& w) { return w.panel.get() == panel; });
+                found.push_back(
+                    known != panels_.end() ? *known : Watched{engine::Ref<game::Panel>(panel), obj->name()});
             }
             const auto& kids = obj->children();
             for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(*k);
         }
     }
-    // Panels that went with their scene are closed.
     for (const Watched& w : panels_)
-        if (!w.seen && w.open) events_->Emit("panel", {{"name", w.name}, {"open", false}});
-    std::erase_if(panels_, [](const Watched& w) { return !w.seen; });
+        if (w.open && std::none_of(found.begin(), found.end(),
+                                   [&w](const Watched& f) { return f.panel.get() == w.panel.get(); }))
+            events_->Emit("panel", {{"name", w.name}, {"open", false}});
+    panels_ = std::move(found);
 }
 
 }  // namespace app

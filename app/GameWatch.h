@@ -3,6 +3,7 @@
 // result of each level played (the "level_complete" line, with the guests
 // served and lost in the level's scene), and the game's panels opening and
 // closing (a panel counts as open while it is active in the hierarchy).
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,13 +30,14 @@ class GameWatch {
         engine::Ref<game::Panel> panel;
         std::string name;
         bool open = false;
-        bool seen = false;
     };
     void WatchPanels();
+    void FindPanels();
     std::string bot_;
     engine::EventStream* events_;
     std::vector<nlohmann::ordered_json> results_;
     std::vector<Watched> panels_;
+    uint64_t version_ = UINT64_MAX;  // no look yet
 };
 
 }  // namespace app
