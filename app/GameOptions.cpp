@@ -12,6 +12,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/InputScript.h"
 #include "game/common/LevelNumbers.h"
 #include "game/shell/BuildOverrides.h"
 
@@ -119,6 +120,8 @@ bool CheckCommon(const engine::CommandLine& cl, CommonChoices& out, std::string&
     out.seed = cl.GetUnsigned64("seed", out.seed);
     if (cl.Has("size")) std::tie(out.width, out.height) = engine::CommandLine::SizeOf(cl.Get("size"));
     out.verbose = cl.Has("verbose");
+    // A script that cannot be used is a bad command line: nothing runs.
+    if (cl.Has("input") && !engine::InputScript::Load(cl.Get("input"), error)) return false;
     if (cl.Has("data-dir")) {
         out.dataDir = cl.Get("data-dir");
         if (!CheckDataDir(out.dataDir, error)) return false;
