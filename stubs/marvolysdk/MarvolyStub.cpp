@@ -139,9 +139,13 @@ uint32_t Enforce(const CPromotionEvent* event, CPromotionClosedCallback onPromot
     {
         std::lock_guard<std::mutex> hold(keptLock);
         nlohmann::ordered_json promotion = nlohmann::ordered_json::array();
-        if (event)
-            promotion = {event->type, event->status, event->level.chapter, event->level.number,
-                         event->level.type};
+        if (event) {
+            // The record is packed: its fields are copied out before use, never
+            // bound to references at addresses they may not be aligned for.
+            const CPromotionEvent e = *event;
+            const uint32_t chapter = e.level.chapter, number = e.level.number, levelType = e.level.type;
+            promotion = {e.type, e.status, chapter, number, levelType};
+        }
         Append({{"promotion", promotion}, {"result", result}});
     }
     if (shown && onPromotionClosed)
