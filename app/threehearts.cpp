@@ -1,11 +1,16 @@
-// threehearts: the game. Opens the main menu (or the chosen scene, or with
-// --level N level N through the loading scene, as the map would), or with
-// --headless draws offscreen, for a fixed time, into an optional screenshot.
-#include <charconv>
+// threehearts: the game. Starts as the game does (the start-up hook, then the
+// first scene), or opens the chosen scene, or with --level N level N through
+// the loading scene, as the map would; with --headless it draws offscreen, for
+// a fixed time, into screenshots, and can be driven and watched like thc-sim.
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/GameOptions.h"
+#include "app/GameWatch.h"
+#include "engine/platform/Session.h"
 #include "engine/platform/sdlApp.h"
+#include "game/common/LevelNumbers.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameInitializer.h"
@@ -13,53 +18,90 @@
 
 namespace {
 
-// Takes "--level N" out of the arguments; 0 when it is not there, -1 when N is
-// not a level number.
-int TakeLevel(int& argc, char** argv) {
-    int level = 0, kept = argc > 0 ? 1 : 0;
-    for (int i = kept; i < argc; ++i) {
-        if (std::string(argv[i]) != "--level") {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        const std::string text = i + 1 < argc ? argv[++i] : "";
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
-        if (ec != std::errc() || end != text.data() + text.size() || level <= 0) level = -1;
-    }
-    argc = kept;
-    return level;
-}
+using engine::ValueKind;
+
+const char* kUsage =
+    "usage: threehearts [--scene NAME | --level N] [--seconds T] [--seed S] [--data-dir D] [--size WxH]\n"
+    "                   [--fullscreen] [--verbose] [--headless [--screenshot FILE.png]\n"
+    "                   [--screenshot-at T FILE.png]... [--input FILE] [--events] [--dump PATH]...]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::AppOptions options;
-    options.scene = "MainMenuScene";
+    std::vector<engine::OptionSpec> options = app::CommonOptions();
+    options.push_back({"headless", {}});
+    options.push_back({"fullscreen", {}});
+    options.push_back({"screenshot", {ValueKind::Png}});
+    options.push_back({"screenshot-at", {ValueKind::NonNegative, ValueKind::Png}, 0, app::kMaxSeconds, true});
+    const std::string usage =
+        std::string(kUsage) + "                   " + game::BuildOverrides::Usage() + "\n";
+    const app::Program program{"threehearts", usage.c_str()};
+    auto Usage = [&program](const std::string& error) { return app::Usage(program, error); };
+    engine::CommandLine cl(argc, argv, options);
+    app::CommonChoices common;
+    if (auto code = app::ReadCommon(program, cl, common)) return *code;
     std::string error;
-    bool help = false;
-    const int level = TakeLevel(argc, argv);
-    if (level < 0) error = "--level needs a level number, for example --level 3";
-    const bool buildOptionsOk = error.empty() && game::BuildOverrides::TakeFromArgs(argc, argv, error);
-    if (!buildOptionsOk || !engine::ParseAppOptions(argc, argv, options, error, help) || help) {
-        if (!error.empty()) std::cerr << "threehearts: " << error << "\n";
-        std::cerr << "usage: threehearts [--scene NAME | --level N] [--seconds T] [--seed S] [--data-dir D]\n"
-                     "                   [--size WxH] [--fullscreen] [--headless] [--screenshot FILE.png]\n"
-                  << "                   " << game::BuildOverrides::Usage() << "\n";
-        return help && error.empty() ? 0 : 2;
+
+    engine::AppOptions o;
+    o.scene = common.scene.empty() ? game::GameInitializer::FirstScene() : common.scene;
+    o.seconds = cl.GetNumber("seconds", -1);
+    o.seed = common.seed;
+    o.dataDir = common.dataDir;
+    o.width = common.width;
+    o.height = common.height;
+    o.headless = cl.Has("headless");
+    o.fullScreen = cl.Has("fullscreen");
+    o.screenshot = cl.Get("screenshot");
+    for (const auto& values : cl.GetAll("screenshot-at")) {
+        const double at = std::stod(values[0]);
+        if (at > (o.seconds >= 0 ? o.seconds : 2))
+            return Usage("--screenshot-at " + values[0] + " is after the end of the run (--seconds)");
+        o.screenshotsAt.emplace_back(at, values[1]);
     }
+    for (const char* headlessOnly : {"screenshot-at", "input", "events", "dump"})
+        if (cl.Has(headlessOnly) && !o.headless)
+            return Usage(std::string("--") + headlessOnly + " needs --headless");
+
     // A level goes through the scene changer from an empty start, so that it
     // comes up behind the loading scene exactly as when it is chosen on the map.
-    if (level > 0) options.scene = "empty";
-    const std::string scene = options.scene;
-    options.beforeFirstScene = [level, scene] {
+    const int level = common.level;
+    if (level > 0) o.scene = "empty";
+    const std::string scene = o.scene;
+    o.beforeFirstScene = [level, scene] {
         game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
         if (level > 0 && game::SceneManager::Instance) {
-            game::SceneManager::Instance->MoveToScene("level_" + std::to_string(level), false);
-        } else if (game::SceneManager::IsLevelScene(scene)) {
+            game::SceneManager::Instance->MoveToScene(game::LevelNumbers::SceneName(level), false);
+        } else if (const int n = game::LevelNumbers::NumberOfScene(scene); n > 0) {
             // A level scene opened by name still shows its own number.
-            const int n = game::SceneManager::LevelNumberIn(scene, scene.find('_') + 1);
-            if (n > 0) game::GameController::CurrentLevelNumber = n;
+            game::GameController::CurrentLevelNumber = n;
         }
     };
-    return engine::RunApp(options);
+
+    const engine::SessionOptions so = app::SessionChoices(cl);
+    std::unique_ptr<engine::Session> session;
+    std::unique_ptr<app::GameWatch> watch;
+    o.driveHeadless = [&](engine::RunOptions& ro) {
+        session = engine::Session::Open(so, std::cout, error);
+        if (!session) {
+            std::cerr << "threehearts: " << error << "\n";
+            return false;
+        }
+        watch = std::make_unique<app::GameWatch>("none", session->events());
+        auto after = std::move(ro.afterFrame);
+        ro.afterFrame = [&watch, after] {
+            if (after) after();
+            watch->AfterFrame();
+        };
+        session->Attach(ro);
+        return true;
+    };
+    o.headlessEnded = [&](const engine::RunResult&) {
+        if (!session->failure().empty()) {
+            std::cerr << "threehearts: " << session->failure() << "\n";
+            return 2;
+        }
+        session->Finish();
+        return 0;
+    };
+    return engine::RunApp(o);
 }

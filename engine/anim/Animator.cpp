@@ -227,7 +227,6 @@ const AnimatorTransitionCheck* Animator::FindTransition(const Run& run, int laye
     int current = run.layers[static_cast<size_t>(layer)].state;
     const AnimatorState& st = def.states[static_cast<size_t>(current)];
     for (const AnimatorTransitionCheck& tr : st.checks) {
-        if (tr.fromAnyState && tr.toState == current && !tr.canTransitionToSelf) continue;
         if (tr.hasExitTime) {
             float e = tr.exitTime;
             if (st.looping() && e < 1) {

@@ -99,7 +99,13 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& data)
         ::unlink(tmp.c_str());
         return false;
     }
+    FileWritten().Invoke(path);
     return true;
+}
+
+Event<const std::filesystem::path&>& FileWritten() {
+    static Event<const std::filesystem::path&> event;
+    return event;
 }
 
 }  // namespace engine

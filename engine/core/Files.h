@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
@@ -32,5 +34,7 @@ class MappedFile {
 // Writes into a temporary file in the same folder, flushes it and renames it
 // over the target. Creates missing folders. Returns false (and logs) on failure.
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& data);
+// Raised after WriteFileAtomic has put a file in place, with its path.
+Event<const std::filesystem::path&>& FileWritten();
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/Recorder.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Files.h"
 
@@ -29,11 +30,18 @@ std::string Hex(uint64_t v) {
 InputRecorder::InputRecorder(const std::filesystem::path& file, const RecordingHeader& header, double every)
     : out_(file), every_(every), nextChecksum_(every) {
     Json h = {{"recording", 1}, {"seed", header.seed}, {"scene", header.scene}, {"step", header.step}};
+    if (header.boot) h["boot"] = true;
+    if (!header.then.empty()) h["then"] = header.then;
     out_ << h.dump() << '\n';
 }
 
+InputRecorder::~InputRecorder() {
+    Close();
+}
+
 void InputRecorder::AfterFrame(int64_t frame, const std::vector<InputEvent>& events, double simTime,
-                               uint64_t checksum) {
+                               const std::function<uint64_t()>& checksum) {
+    lastFrame_ = frame;
     for (const InputEvent& e : events) {
         Json j = {{"f", frame}, {"e", TypeName(e.type)}};
         switch (e.type) {
@@ -62,11 +70,14 @@ void InputRecorder::AfterFrame(int64_t frame, const std::vector<InputEvent>& eve
     }
     if (simTime + 1e-9 >= nextChecksum_) {
         nextChecksum_ += every_;
-        out_ << Json{{"f", frame}, {"checksum", Hex(checksum)}}.dump() << '\n';
+        out_ << Json{{"f", frame}, {"checksum", Hex(checksum())}}.dump() << '\n';
     }
 }
 
 void InputRecorder::Close() {
+    if (!out_.is_open()) return;
+    // The replay runs up to the recording's last frame, past the last input.
+    if (lastFrame_ > 0) out_ << Json{{"f", lastFrame_}, {"end", true}}.dump() << '\n';
     out_.close();
 }
 
@@ -90,29 +101,13 @@ std::optional<InputReplayer> InputReplayer::Open(const std::filesystem::path& fi
             return std::nullopt;
         };
         if (!j.is_object()) return bad("not a JSON object");
-        if (lineNo == 1) {
-            if (!j.contains("recording")) return bad("not a recording (no header)");
-            r.header_.seed = j.value("seed", uint64_t{1});
-            r.header_.scene = j.value("scene", std::string());
-            r.header_.step = j.value("step", 1.0 / 60.0);
-            continue;
+        // A field of the wrong kind (a text where a number belongs) is a bad line.
+        try {
+            if (!ReadLine(j, lineNo == 1, r))
+                return bad(lineNo == 1 ? "not a recording (no header)" : "unknown event");
+        } catch (const std::exception& e) {
+            return bad(std::string("bad field: ") + e.what());
         }
-        if (!j.contains("f") || !j["f"].is_number_integer()) return bad("missing frame number");
-        int64_t f = j["f"].get<int64_t>();
-        r.lastFrame_ = std::max(r.lastFrame_, f);
-        if (j.contains("checksum")) {
-            r.checksums_.push_back({f, std::stoull(j["checksum"].get<std::string>(), nullptr, 16)});
-            continue;
-        }
-        InputEvent e;
-        if (!j.contains("e") || !TypeFromName(j["e"].get<std::string>(), e.type)) return bad("unknown event");
-        e.button = j.value("b", 0);
-        e.position = {j.value("x", 0.f), j.value("y", 0.f)};
-        if (j.contains("k")) e.key = KeyFromName(j["k"].get<std::string>());
-        e.text = j.value("t", std::string());
-        e.wheel = j.value("w", 0.f);
-        e.focused = j.value("focused", true);
-        r.events_.push_back({f, e});
     }
     if (lineNo == 0) {
         error = file.string() + ": empty recording";
@@ -121,16 +116,46 @@ std::optional<InputReplayer> InputReplayer::Open(const std::filesystem::path& fi
     return r;
 }
 
+bool InputReplayer::ReadLine(const nlohmann::json& j, bool header, InputReplayer& r) {
+    if (header) {
+        if (!j.contains("recording")) return false;
+        r.header_.seed = j.value("seed", uint64_t{1});
+        r.header_.scene = j.value("scene", std::string());
+        r.header_.step = j.value("step", 1.0 / 60.0);
+        r.header_.boot = j.value("boot", false);
+        r.header_.then = j.value("then", std::string());
+        return true;
+    }
+    if (!j.contains("f") || !j["f"].is_number_integer()) throw std::invalid_argument("missing frame number");
+    int64_t f = j["f"].get<int64_t>();
+    r.lastFrame_ = std::max(r.lastFrame_, f);
+    if (j.contains("checksum")) {
+        r.checksums_.push_back({f, std::stoull(j["checksum"].get<std::string>(), nullptr, 16)});
+        return true;
+    }
+    if (j.contains("end")) return true;
+    InputEvent e;
+    if (!j.contains("e") || !TypeFromName(j["e"].get<std::string>(), e.type)) return false;
+    e.button = j.value("b", 0);
+    e.position = {j.value("x", 0.f), j.value("y", 0.f)};
+    if (j.contains("k")) e.key = KeyFromName(j["k"].get<std::string>());
+    e.text = j.value("t", std::string());
+    e.wheel = j.value("w", 0.f);
+    e.focused = j.value("focused", true);
+    r.events_.push_back({f, e});
+    return true;
+}
+
 void InputReplayer::BeforeFrame(int64_t frame) {
     while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame)
         Input::Inject(events_[nextEvent_++].event);
 }
 
-bool InputReplayer::AfterFrame(int64_t frame, uint64_t checksum) {
+bool InputReplayer::AfterFrame(int64_t frame, const std::function<uint64_t()>& checksum) {
     while (nextChecksum_ < checksums_.size() && checksums_[nextChecksum_].first <= frame) {
         auto [f, sum] = checksums_[nextChecksum_++];
         ++compared_;
-        if (f == frame && sum != checksum) {
+        if (f == frame && sum != checksum()) {
             mismatch_ = frame;
             return false;
         }

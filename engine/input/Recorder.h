@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,21 +21,32 @@ struct RecordingHeader {
     uint64_t seed = 1;
     std::string scene;
     double step = 1.0 / 60.0;
+    // The run booted the game as at start-up.
+    bool boot = false;
+    // A scene the run moved to, through the game's scene changer, after the first.
+    std::string then;
 };
 
 class InputRecorder {
   public:
     InputRecorder(const std::filesystem::path& file, const RecordingHeader& header,
                   double checksumEverySeconds = 2.0);
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
     bool ok() const { return static_cast<bool>(out_); }
     // After each frame: the events the frame applied, and the state checksum
-    // when one is due.
-    void AfterFrame(int64_t frame, const std::vector<InputEvent>& events, double simTime, uint64_t checksum);
+    // when one is due (the checksum walks the whole game, so it is asked for
+    // only then).
+    void AfterFrame(int64_t frame, const std::vector<InputEvent>& events, double simTime,
+                    const std::function<uint64_t()>& checksum);
+    // Ends the recording with its last frame; the destructor does it too.
     void Close();
 
   private:
     std::ofstream out_;
     double every_, nextChecksum_;
+    int64_t lastFrame_ = 0;
 };
 
 class InputReplayer {
@@ -43,14 +56,17 @@ class InputReplayer {
     const RecordingHeader& header() const { return header_; }
     // Before a frame: injects the events recorded for it.
     void BeforeFrame(int64_t frame);
-    // After a frame: checks a recorded checksum for it. Returns false at the
-    // first difference.
-    bool AfterFrame(int64_t frame, uint64_t checksum);
+    // After a frame: checks a recorded checksum for it, asking for the
+    // state's only when one is recorded. Returns false at the first difference.
+    bool AfterFrame(int64_t frame, const std::function<uint64_t()>& checksum);
     int64_t firstMismatchFrame() const { return mismatch_; }
     int64_t lastFrame() const { return lastFrame_; }
     size_t checksumsCompared() const { return compared_; }
 
   private:
+    // One line into r: false for a header without "recording" or an unknown
+    // event; throws for a field of the wrong kind.
+    static bool ReadLine(const nlohmann::json& j, bool header, InputReplayer& r);
     struct Entry {
         int64_t frame;
         InputEvent event;

@@ -38,6 +38,8 @@ RunResult RunHeadless(Engine& engine, const std::string& scene, const RunOptions
         h.scene = scene;
         h.step = step;
         h.seed = seed;
+        h.boot = options.boot;
+        h.then = options.then;
         recorder = std::make_unique<InputRecorder>(options.recordFile, h);
         if (!recorder->ok()) {
             result.ok = false;
@@ -57,9 +59,11 @@ RunResult RunHeadless(Engine& engine, const std::string& scene, const RunOptions
         engine.Step(step);
         ++frames;
         sim += step;
-        if (recorder) recorder->AfterFrame(frame, Input::appliedThisFrame(), sim, engine.StateChecksum());
+        if (options.afterFrame) options.afterFrame();
+        auto checksum = [&engine] { return engine.StateChecksum(); };
+        if (recorder) recorder->AfterFrame(frame, Input::appliedThisFrame(), sim, checksum);
         if (replayer) {
-            if (!replayer->AfterFrame(frame, engine.StateChecksum())) {
+            if (!replayer->AfterFrame(frame, checksum)) {
                 result.ok = false;
                 result.mismatchFrame = replayer->firstMismatchFrame();
                 result.error =

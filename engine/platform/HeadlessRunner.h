@@ -18,6 +18,12 @@ struct RunOptions {
     std::string replayFile;             // replay a recording and compare checksums
     std::function<bool()> stopWhen;     // checked after every frame
     std::function<void()> beforeFrame;  // e.g. a bot injecting input
+    std::function<void()> afterFrame;   // e.g. watching what the frame did
+    // The start of a recording: the game booted as at start-up, or a scene
+    // that the game's scene changer moves to after the first one. RunHeadless
+    // only writes them; the caller prepares the run.
+    bool boot = false;
+    std::string then;
 };
 
 struct RunResult {

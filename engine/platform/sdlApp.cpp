@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -10,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/CommandLine.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/sdlUrlOpener.h"
 #include "engine/platform/sdlWindow.h"
@@ -22,36 +22,48 @@ namespace engine {
 
 namespace {
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-    int a = 0, b = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
-    w = a;
-    h = b;
-    return true;
-}
-
 int RunHeadlessApp(Engine& engine, const AppOptions& o) {
     auto offscreen = std::make_shared<OffscreenRenderModule>();
     engine.AddModule(offscreen);
     RunOptions ro;
     ro.seed = o.seed;
     ro.maxSeconds = o.seconds >= 0 ? o.seconds : 2;
-    int64_t lastFrame = static_cast<int64_t>(ro.maxSeconds / ro.step + 0.5) - 1, frame = 0;
-    if (!o.screenshot.empty())
-        ro.beforeFrame = [&] {
-            if (frame++ == lastFrame) offscreen->RequestScreenshot(o.screenshot);
-        };
+    // Each picture is drawn in the frame that ends at its second.
+    std::vector<std::pair<int64_t, std::string>> shots;
+    auto frameEnding = [&ro](double seconds) {
+        return std::max<int64_t>(0, static_cast<int64_t>(seconds / ro.step + 0.5) - 1);
+    };
+    for (const auto& [at, file] : o.screenshotsAt) shots.emplace_back(frameEnding(at), file);
+    if (!o.screenshot.empty()) shots.emplace_back(frameEnding(ro.maxSeconds), o.screenshot);
+    std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < shots.size(); ++i)
+        if (shots[i].first == shots[i - 1].first) {
+            std::cerr << "threehearts: " << shots[i - 1].second << " and " << shots[i].second
+                      << " would show the same frame\n";
+            return 2;
+        }
+    int64_t frame = 0;
+    size_t nextShot = 0;
+    std::string shotError;
+    ro.beforeFrame = [&] {
+        if (nextShot < shots.size() && shots[nextShot].first == frame)
+            offscreen->RequestScreenshot(shots[nextShot++].second);
+        ++frame;
+    };
+    ro.afterFrame = [&] {
+        if (shotError.empty() && !offscreen->lastError().empty()) shotError = offscreen->lastError();
+    };
+    if (o.driveHeadless && !o.driveHeadless(ro)) return 2;
     if (o.beforeFirstScene) o.beforeFirstScene();
     RunResult res = RunHeadless(engine, o.scene, ro);
     if (!res.ok) {
         std::cerr << "threehearts: " << res.error << "\n";
         return 1;
     }
-    if (!o.screenshot.empty() && (offscreen->screenshotPending() || !offscreen->lastError().empty())) {
-        std::cerr << "threehearts: no screenshot written " << offscreen->lastError() << "\n";
+    if (o.headlessEnded)
+        if (const int code = o.headlessEnded(res)) return code;
+    if (nextShot < shots.size() || offscreen->screenshotPending() || !shotError.empty()) {
+        std::cerr << "threehearts: not every screenshot was written " << shotError << "\n";
         return 1;
     }
     return 0;
@@ -93,42 +105,6 @@ int RunWindowed(Engine& engine, const AppOptions& o) {
 }
 
 }  // namespace
-
-bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error, bool& help) {
-    CommandLine cl(argc, argv, {"scene", "seconds", "seed", "data-dir", "size", "screenshot"},
-                   {"headless", "fullscreen", "help"});
-    help = cl.Has("help");
-    if (!cl.ok()) {
-        error = cl.error();
-        return false;
-    }
-    out.scene = cl.Get("scene", out.scene);
-    out.dataDir = cl.Get("data-dir");
-    out.screenshot = cl.Get("screenshot");
-    out.headless = cl.Has("headless");
-    out.fullScreen = cl.Has("fullscreen");
-    if (cl.Has("seconds")) {
-        auto s = cl.GetNumber("seconds");
-        if (!s || *s < 0) {
-            error = "--seconds needs a number of seconds";
-            return false;
-        }
-        out.seconds = *s;
-    }
-    if (cl.Has("seed")) {
-        auto s = cl.GetNumber("seed");
-        if (!s || *s < 0) {
-            error = "--seed needs a whole number";
-            return false;
-        }
-        out.seed = static_cast<uint64_t>(*s);
-    }
-    if (cl.Has("size") && !ParseSize(cl.Get("size"), out.width, out.height)) {
-        error = "--size needs WIDTHxHEIGHT, for example 1280x720";
-        return false;
-    }
-    return true;
-}
 
 int RunApp(const AppOptions& o) {
     EngineOptions eo;

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/HeadlessRunner.h"
 
 namespace engine {
 
@@ -17,12 +21,16 @@ struct AppOptions {
     bool fullScreen = false;
     bool headless = false;
     std::string screenshot;  // PNG of the last frame
+    // Headless: PNGs of the frames that end at these seconds of the run.
+    std::vector<std::pair<double, std::string>> screenshotsAt;
     // Runs once the engine and the screen are up, before the first scene loads.
     std::function<void()> beforeFirstScene;
+    // Headless: adds the caller's hooks to the run (false: the run cannot
+    // start, exit status 2), and hears how it ended (returns the exit status).
+    std::function<bool(RunOptions&)> driveHeadless;
+    std::function<int(const RunResult&)> headlessEnded;
 };
 
-// Reads the game's command line; false with the reason on a bad one.
-bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error, bool& help);
 // Runs the game; the process's exit status.
 int RunApp(const AppOptions& options);
 

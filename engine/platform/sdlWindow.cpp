@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdlInput.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sdlDrawDevice.h"
 
@@ -35,6 +36,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         return nullptr;
     }
     w->device_ = std::make_unique<SdlDrawDevice>(w->renderer_);
+    // The window's pictures come from the disk cache once rasterised.
+    PictureCache::UseFolder(PictureCache::DefaultFolder());
     SDL_StartTextInput();
     Screen::SetBackend(w.get());
     Cursor::SetBackend(w.get());

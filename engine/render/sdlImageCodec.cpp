@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/SvgHeader.h"
 
@@ -79,10 +80,14 @@ bool SvgNativeSize(const std::string& svgText, Vec2& size, std::string& error) {
 }
 
 std::shared_ptr<Bitmap> RasterizeSvg(const std::string& svgText, int width, int height, std::string& error) {
+    if (auto stored = PictureCache::Find(svgText, width, height)) return stored;
     SDL_RWops* rw = ReadText(svgText);
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    return FromSurface(s, error);
+    auto bitmap = FromSurface(s, error);
+    if (bitmap && bitmap->width() == width && bitmap->height() == height)
+        PictureCache::Store(svgText, *bitmap);
+    return bitmap;
 }
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file, std::string& error) {

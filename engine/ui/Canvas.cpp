@@ -133,8 +133,11 @@ void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
         rootsVersion = GameObject::hierarchyVersion();
     }
     out = roots;
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a handful of canvases, sorted twice a frame,
+    // without the buffer a library stable sort allocates each time.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {

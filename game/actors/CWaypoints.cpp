@@ -1,6 +1,7 @@
 #include "game/actors/CWaypoints.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -62,33 +63,45 @@ void CWaypoints::CalcNeighbours() {
 }
 
 void CWaypoints::ReadWay(Point* from, Point* to) {
-    for (Point& p : points) p.weight = kUnreached;
+    // Entering a point costs what its tag says; the tag is read once a
+    // search rather than once an edge.
+    for (Point& p : points) {
+        p.weight = kUnreached;
+        p.entryCost = p.property.size() == 1 && p.property[0] == '!' ? kExpensiveCost : 1;
+    }
     from->weight = 0;
     open_.clear();
+    open_.reserve(points.size() + 1);
     open_.push_back(from);
-    while (!open_.empty()) {
-        Point* item = open_.front();
-        open_.erase(open_.begin());
+    // The open list is open_[head ... end): taking its first element out
+    // moves the head on instead of the elements behind it.
+    size_t head = 0;
+    while (head < open_.size()) {
+        Point* item = open_[head++];
         for (Point* n : item->neighbours) {
-            const int32_t cost = n->property == "!" ? kExpensiveCost : 1;
-            const int32_t candidate = item->weight + cost;
+            const int32_t candidate = item->weight + n->entryCost;
             if (n->weight > candidate) {
                 n->weight = candidate;
                 n->search_parent = item;
-                AddToList(open_, n);
+                AddToList(open_, head, n);
             }
             if (n == to) return;
         }
     }
 }
 
-void CWaypoints::AddToList(std::vector<Point*>& list, Point* item) {
-    // The binary search runs over the list as it is, with item possibly still
-    // inside and already carrying its new weight; this decides ties.
-    int lo = 0, hi = static_cast<int>(list.size()) - 1, index = -1;
+void CWaypoints::AddToList(std::vector<Point*>& list, size_t& head, Point* item) {
+    // Points leave the open list in ascending weight, and every entry costs
+    // at least 1, so a point is first reached at its final weight: it is
+    // never lowered again and never in the list when it is put in.
+    assert(std::find(list.begin() + static_cast<std::ptrdiff_t>(head), list.end(), item) == list.end());
+    // The binary search decides ties: an item goes in front of the
+    // equal-weight point it happens to probe, or at its sorted place.
+    int lo = 0, hi = static_cast<int>(list.size() - head) - 1, index = -1;
+    Point* const* open = list.data() + head;
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
-        const int c = PointComparer(list[static_cast<size_t>(mid)], item);
+        const int c = PointComparer(open[mid], item);
         if (c == 0) {
             index = mid;
             break;
@@ -99,9 +112,18 @@ void CWaypoints::AddToList(std::vector<Point*>& list, Point* item) {
             hi = mid - 1;
     }
     if (index < 0) index = lo;
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
-    list.insert(list.begin() + index, item);
+    const size_t at = head + static_cast<size_t>(index);
+    // Room is made on the shorter side: the slot freed by the last point
+    // taken out lies just before the head.
+    if (head > 0 && at - head < list.size() - at) {
+        std::move(list.begin() + static_cast<std::ptrdiff_t>(head),
+                  list.begin() + static_cast<std::ptrdiff_t>(at),
+                  list.begin() + static_cast<std::ptrdiff_t>(head) - 1);
+        --head;
+        list[at - 1] = item;
+    } else {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
+    }
 }
 
 bool CWaypoints::GetPath(Point* from, Point* to, std::vector<Point*>& path) {

@@ -58,7 +58,9 @@ class CWaypoints : public engine::Component {
     // Best-first search from `from`; stops as soon as `to` is seen as a
     // neighbour, or runs through everything reachable when `to` is none.
     void ReadWay(Point* from, Point* to);
-    static void AddToList(std::vector<Point*>& list, Point* item);
+    // Ordered insertion into the open list list[head ... end); may move head
+    // back by one.
+    static void AddToList(std::vector<Point*>& list, size_t& head, Point* item);
     static int PointComparer(const Point* x, const Point* y) { return x->weight - y->weight; }
 
     // The open list, kept between searches so a search does not allocate it again.

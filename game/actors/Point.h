@@ -21,6 +21,8 @@ class Point {
     // The vertex number it was made from, or its place in the list when added later.
     int32_t point_number;
     int32_t weight = 0;
+    // What entering this point costs, set by each search from the tag.
+    int32_t entryCost = 1;
     Point* search_parent = nullptr;
     // The designer's tag; empty when untagged.
     std::string property;

@@ -1,6 +1,7 @@
 #include "game/bot/BalanceTable.h"
 
 #include <charconv>
+#include <cstdint>
 #include <iomanip>
 
 namespace game {
@@ -11,6 +12,8 @@ bool ParseNumber(std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out > 0;
 }
+
+constexpr int64_t kMaxLevels = 10000;
 
 }  // namespace
 
@@ -29,7 +32,16 @@ std::vector<int> ParseLevelList(std::string_view text, std::string& error) {
             error = "bad level list entry '" + std::string(part) + "' (expected e.g. 1-10,61)";
             return {};
         }
-        for (int n = first; n <= last; ++n) levels.push_back(n);
+        // A range as wide as the numbers go would never end filling the list.
+        if (static_cast<int64_t>(last) - first + static_cast<int64_t>(levels.size()) >= kMaxLevels) {
+            error =
+                "too many levels in '" + std::string(part) + "' (at most " + std::to_string(kMaxLevels) + ")";
+            return {};
+        }
+        for (int n = first;; ++n) {
+            levels.push_back(n);
+            if (n == last) break;
+        }
     }
     if (levels.empty()) error = "empty level list";
     return levels;

@@ -12,24 +12,24 @@ void PropertyBlockHolder::Awake() {
 void PropertyBlockHolder::OnDestroy() {
     // Only a picture this holder read for itself goes; a texture of the
     // game's assets belongs to everyone who shows it.
-    if (ownsTexture_) _MainTex.reset();
+    if (ownsTexture_) mainTex_.reset();
     ownsTexture_ = false;
 }
 
 void PropertyBlockHolder::SetMainTex(std::shared_ptr<engine::Sprite> texture) {
-    _MainTex = std::move(texture);
+    mainTex_ = std::move(texture);
     ownsTexture_ = false;
     OverridePropertyToAllRenderers();
 }
 
 void PropertyBlockHolder::SetLoadedTexture(std::shared_ptr<engine::Sprite> texture) {
-    _MainTex = std::move(texture);
-    ownsTexture_ = _MainTex != nullptr;
+    mainTex_ = std::move(texture);
+    ownsTexture_ = mainTex_ != nullptr;
     OverridePropertyToAllRenderers();
 }
 
 void PropertyBlockHolder::SetTintColor(engine::Color c) {
-    _TintColor = c;
+    tintColor_ = c;
     OverridePropertyToAllRenderers();
     for (auto& child : ChildHolders)
         if (child) child->SetTintColor(c);
@@ -59,8 +59,8 @@ void PropertyBlockHolder::OverridePropertyToAllRenderers() {
     for (auto& r : Renderers) {
         if (!r) continue;
         r->GetPropertyBlock(block);
-        if (_MainTex) block.SetTexture(_MainTex);
-        block.SetColor(_TintColor);
+        if (mainTex_) block.SetTexture(mainTex_);
+        block.SetColor(tintColor_);
         r->SetPropertyBlock(block);
     }
 }

@@ -16,19 +16,17 @@ namespace game {
 class PropertyBlockHolder : public engine::Component {
     THC_COMPONENT(PropertyBlockHolder, engine::Component)
   public:
-    std::shared_ptr<engine::Sprite> _MainTex;
-    engine::Color _TintColor{0.5f, 0.5f, 0.5f, 1};
     std::vector<engine::Ref<engine::MeshRenderer>> Renderers;
     std::vector<engine::Ref<PropertyBlockHolder>> ChildHolders;
 
-    const std::shared_ptr<engine::Sprite>& MainTex() const { return _MainTex; }
+    const std::shared_ptr<engine::Sprite>& MainTex() const { return mainTex_; }
     // A texture of the game's assets, shared with whoever else shows it.
     void SetMainTex(std::shared_ptr<engine::Sprite> texture);
     // A texture the viewer read from disk for this holder alone: the holder
     // lets it go when it is destroyed.
     void SetLoadedTexture(std::shared_ptr<engine::Sprite> texture);
     bool ownsTexture() const { return ownsTexture_; }
-    engine::Color TintColor() const { return _TintColor; }
+    engine::Color TintColor() const { return tintColor_; }
     // Also tints every holder below this one.
     void SetTintColor(engine::Color c);
 
@@ -40,8 +38,8 @@ class PropertyBlockHolder : public engine::Component {
     std::vector<PropertyBlockHolder*> GetAllChildHolders() const;
 
     static void Reflect(engine::TypeBuilder<PropertyBlockHolder>& t) {
-        t.Field("MainTex", &PropertyBlockHolder::_MainTex)
-            .Field("TintColor", &PropertyBlockHolder::_TintColor);
+        t.Field("MainTex", &PropertyBlockHolder::mainTex_)
+            .Field("TintColor", &PropertyBlockHolder::tintColor_);
     }
 
   protected:
@@ -50,6 +48,8 @@ class PropertyBlockHolder : public engine::Component {
 
   private:
     void Walk(engine::GameObject& node);
+    std::shared_ptr<engine::Sprite> mainTex_;
+    engine::Color tintColor_{0.5f, 0.5f, 0.5f, 1};
     bool ownsTexture_ = false;
 };
 

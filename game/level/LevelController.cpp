@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/LevelNumbers.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
 #include "game/level/visits/HardTutorialClientQueue.h"
@@ -254,7 +255,7 @@ void LevelController::SetLevelComplete() {
     const int level = GameController::CurrentLevelNumber;
     const int upgradeMoneyBefore = ProfileManager::GetProperty("UpgradeMoney");
     if (auto* result = gameObject()->GetComponentInChildren<CLevelResult>(true))
-        result->Show(money, stars, level <= 60);
+        result->Show(money, stars, LevelNumbers::KindOf(level) == LevelNumbers::LevelKind::Story);
     LastOutcome = LevelOutcome{level, money, stars, sum / 100, heartFill >= 1};
     LastOutcome->upgradeMoneyWon = ProfileManager::GetProperty("UpgradeMoney") - upgradeMoneyBefore;
     for (int i = 0; i < CLevelResult::StarsCount; ++i)

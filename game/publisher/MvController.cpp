@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/common/LevelNumbers.h"
 #include "game/publisher/AnalyticsClient.h"
 #include "game/publisher/Dispatcher.h"
 #include "game/publisher/EventHandlers.h"
@@ -108,9 +109,14 @@ void MvController::RequestReviewFlow() {
 }
 
 mvsdk::LevelType MvController::TypeOfLevel(int n) {
-    if (n > 100) return mvsdk::LevelType::Bonus;
-    if (n <= 60) return mvsdk::LevelType::Story;
-    return mvsdk::LevelType::Challenge;
+    switch (game::LevelNumbers::KindOf(n)) {
+        case game::LevelNumbers::LevelKind::Story:
+            return mvsdk::LevelType::Story;
+        case game::LevelNumbers::LevelKind::Challenge:
+            return mvsdk::LevelType::Challenge;
+        default:
+            return mvsdk::LevelType::Bonus;
+    }
 }
 
 mvsdk::Level MvController::LevelBy(int n) {

@@ -9,9 +9,22 @@
 namespace game {
 
 void AndroidLogger::OnEnable() {
+    if (!StartFile()) return;
+    listener_ = engine::Log::AddListener(
+        [this](engine::LogLevel, const std::string& message, const std::string& stack) {
+            if (written_ >= kMaxBytes && !StartFile()) return;
+            logStreamWriter << message << '\n' << stack << '\n';
+            logStreamWriter.flush();
+            written_ += message.size() + stack.size() + 2;
+        });
+}
+
+bool AndroidLogger::StartFile() {
     namespace fs = std::filesystem;
     const fs::path folder = engine::App::persistentDataPath();
     const fs::path log = folder / "Log.txt", old = folder / "oldLog.txt";
+    logStreamWriter.close();
+    written_ = 0;
     std::error_code ec;
     fs::create_directories(folder, ec);
     fs::remove(old, ec);
@@ -19,13 +32,9 @@ void AndroidLogger::OnEnable() {
     logStreamWriter.open(log, std::ios::out | std::ios::trunc);
     if (!logStreamWriter) {
         engine::Log::Warning("AndroidLogger cannot open " + log.string());
-        return;
+        return false;
     }
-    listener_ = engine::Log::AddListener(
-        [this](engine::LogLevel, const std::string& message, const std::string& stack) {
-            logStreamWriter << message << '\n' << stack << '\n';
-            logStreamWriter.flush();
-        });
+    return true;
 }
 
 void AndroidLogger::OnDisable() {

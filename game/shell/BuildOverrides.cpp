@@ -54,33 +54,6 @@ bool BuildOverrides::FromCommandLine(const engine::CommandLine& cl, std::string&
     return true;
 }
 
-bool BuildOverrides::TakeFromArgs(int& argc, char** argv, std::string& error) {
-    Clear();
-    int kept = argc > 0 ? 1 : 0;
-    for (int i = kept; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--cheats") {
-            SetCheats(true);
-        } else if (arg == "--debug") {
-            SetDebug(true);
-        } else if (arg == "--edition") {
-            if (i + 1 >= argc) {
-                error = "--edition needs standard, collector or publisher";
-                return false;
-            }
-            if (!SetEdition(argv[++i])) {
-                error = std::string("unknown edition \"") + argv[i] +
-                        "\" (expected standard, collector or publisher)";
-                return false;
-            }
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    return true;
-}
-
 BUILDS_TYPE BuildOverrides::Apply(BUILDS_TYPE configured) {
     const State& s = Current();
     if (!s.any) return configured;

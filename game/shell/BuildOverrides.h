@@ -22,9 +22,6 @@ class BuildOverrides {
 
     // Reads the options; false with a message for an unknown edition.
     static bool FromCommandLine(const engine::CommandLine& cl, std::string& error);
-    // The same for a command line read elsewhere: takes these options out of
-    // argv (argc shrinks) and leaves the others in their order.
-    static bool TakeFromArgs(int& argc, char** argv, std::string& error);
     // "standard", "collector" or "publisher"; false for anything else.
     static bool SetEdition(const std::string& name);
     static void SetCheats(bool on) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/common/LevelNumbers.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/SceneManager.h"
 
@@ -26,7 +27,7 @@ engine::Routine CLoadingScene::Fill() {
         engine::Log::Error("LoadingScene without a scene changer");
         co_return;
     }
-    const bool toLevel = SceneManager::IsLevelScene(changer->next_scene);
+    const bool toLevel = LevelNumbers::IsLevelScene(changer->next_scene);
     engine::Time::SetTimeScale(1);
     if (engine::GameObject* marker = Marker()) marker->SetActive(false);
     changer->StartLoading();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/common/LevelNumbers.h"
 #include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
@@ -41,9 +42,7 @@ bool GameController::IsTypeActive(BUILDS_TYPE b) {
 }
 
 int GameController::SettingIndex(int levelNumber) {
-    if (levelNumber > 100) return levelNumber - 101;
-    if (levelNumber > 60) return levelNumber - 61;
-    return (levelNumber - 1) / 10;
+    return LevelNumbers::SettingIndex(levelNumber);
 }
 
 std::filesystem::path GameController::ImagesSavePath() {
@@ -89,9 +88,8 @@ void GameController::InitMvController(std::function<void()> onAccepted) {
 }
 
 int GameController::GameEventHandeler::GetSettingIndex(int levelIndex) {
-    if (levelIndex > 100) return levelIndex - 100;
-    if (levelIndex > 60) return levelIndex - 60;
-    return (levelIndex - 1) / 10 + 1;
+    // The publisher counts settings from 1.
+    return LevelNumbers::SettingIndex(levelIndex) + 1;
 }
 
 void GameController::GameEventHandeler::TryReloadScene() {

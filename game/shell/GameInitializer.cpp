@@ -1,6 +1,11 @@
 #include "game/shell/GameInitializer.h"
 
 #include "engine/core/Log.h"
+#include "game/actors/Worker.h"
+#include "game/level/IncomeText.h"
+#include "game/level/LevelController.h"
+#include "game/level/visits/Client.h"
+#include "game/objects/Inventory.h"
 #include "game/presentation/CSoundManager.h"
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
@@ -12,7 +17,21 @@
 
 namespace game {
 
+void GameInitializer::ResetClassWideState() {
+    GameController::CurrentLevelNumber = 1;
+    GameController::CurrentMenuNumber = 0;
+    GameController::isSquareScreen = false;
+    LevelController::LastOutcome.reset();
+    IncomeText::LastTimes.clear();
+    Inventory::IsRemovable = false;
+    Worker::Workers.clear();
+    Client::Clients.clear();
+    Client::ClientTemplate = nullptr;
+}
+
 void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
+    // A start without a game controller is a new start.
+    if (!GameController::Instance) ResetClassWideState();
     // The order is fixed: each manager may use the ones made before it.
     mvsdkInterface::Dispatcher::Initialize(AddObject<mvsdkInterface::Dispatcher>());
     engine::Log::Info("OnAfterSceneLoadRuntimeMethod");

@@ -12,6 +12,13 @@ namespace game {
 class GameInitializer {
   public:
     static void OnBeforeSceneLoadRuntimeMethod();
+    // Puts the game's class-wide state back as a new process has it: the
+    // level and menu numbers, the screen shape, the last level's result and
+    // the registries that scenes fill. The start-up hook runs it first, so a
+    // second run in one process (a test, a tool) starts like the first.
+    static void ResetClassWideState();
+    // The scene the game starts with.
+    static const char* FirstScene() { return "MainMenuScene"; }
 
     // A new object named after the component class (without namespace),
     // kept alive across scene loads, carrying a new T.

@@ -1,8 +1,7 @@
 #include "game/shell/SceneManager.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
+#include "game/common/LevelNumbers.h"
 #include "game/shell/GameController.h"
 
 namespace game {
@@ -19,7 +18,7 @@ void SceneManager::Awake() {
     Instance = this;
     // A level scene opened directly still knows which level it is.
     const std::string& active = engine::SceneManager::ActiveSceneName();
-    if (IsLevelScene(active)) {
+    if (LevelNumbers::IsLevelScene(active)) {
         size_t underscore = active.find('_');
         if (underscore != std::string::npos) NoteLevel(active, underscore + 1);
     }
@@ -29,15 +28,8 @@ void SceneManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
-int SceneManager::LevelNumberIn(const std::string& name, size_t start) {
-    if (start >= name.size()) return -1;
-    int n = -1;
-    auto [end, ec] = std::from_chars(name.data() + start, name.data() + name.size(), n);
-    return ec == std::errc() && n >= 0 ? n : -1;
-}
-
 void SceneManager::NoteLevel(const std::string& name, size_t start) {
-    int n = LevelNumberIn(name, start);
+    int n = LevelNumbers::NumberIn(name, start);
     if (n < 0) {
         engine::Log::Warning(name + " has no level number");
         return;
@@ -60,8 +52,8 @@ void SceneManager::MoveToScene(std::string name, bool immediately) {
     }
     engine::SceneManager::LoadScene("LoadingScene");
     next_scene = name;
-    // The level's number, after the six letters of "level_".
-    if (IsLevelScene(name)) NoteLevel(name, 6);
+    // The level's number, after the letters of "level_".
+    if (LevelNumbers::IsLevelScene(name)) NoteLevel(name, LevelNumbers::kScenePrefix.size());
 }
 
 void SceneManager::StartLoading() {

@@ -32,11 +32,6 @@ class SceneManager : public engine::Component {
     // Lets the held-back load replace the loading scene.
     void ActivateScene();
 
-    // Level scenes are the names that contain "evel" ("level_12").
-    static bool IsLevelScene(const std::string& name) { return name.find("evel") != std::string::npos; }
-    // The number written in name from position start on; -1 when there is none.
-    static int LevelNumberIn(const std::string& name, size_t start);
-
     static void Reflect(engine::TypeBuilder<SceneManager>&) {}
 
   protected:

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/common/LevelNumbers.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 
@@ -84,9 +85,7 @@ std::string TextReplaceController::GetLevelName(int32_t index) {
 }
 
 std::string TextReplaceController::GetShortLevelName(int32_t index) {
-    if (index > 100) return std::to_string(index - 100) + "A";
-    if (index > 60) return std::to_string(index - 60) + "B";
-    return std::to_string(index);
+    return LevelNumbers::ShortName(index);
 }
 
 void TextReplaceController::SetPanelParametr(engine::GameObject* panel) {

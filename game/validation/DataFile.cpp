@@ -1,12 +1,11 @@
 #include "game/validation/DataFile.h"
 
-#include <cctype>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneLoader.h"
+#include "game/common/LevelNumbers.h"
 #include "game/level/LevelController.h"
 
 namespace game::validation {
@@ -77,13 +76,8 @@ bool DataFile::IsLevel() const {
 }
 
 std::optional<int> DataFile::LevelNumber() const {
-    std::string stem = std::filesystem::path(name_).stem().string();
-    const std::string prefix = "level_";
-    if (stem.rfind(prefix, 0) != 0 || stem.size() == prefix.size() || stem.size() > prefix.size() + 6)
-        return std::nullopt;
-    for (size_t i = prefix.size(); i < stem.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(stem[i]))) return std::nullopt;
-    return std::stoi(stem.substr(prefix.size()));
+    const int n = LevelNumbers::NumberOfScene(std::filesystem::path(name_).stem().string());
+    return n >= 0 ? std::optional<int>(n) : std::nullopt;
 }
 
 void DataFile::Report(Problems& problems, const engine::GameObject* object, std::string field,

@@ -12,6 +12,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/Panel.h"
 #include "game/shell/SceneManager.h"
+#include "game/text/TextReplaceController.h"
 #include "support/ScriptedLevelRun.h"
 
 namespace {
@@ -31,7 +32,11 @@ void Click(const std::string& path) {
 
 class ExtrasMenuTest : public ::testing::Test {
   protected:
-    void TearDown() override { game::BuildOverrides::Clear(); }
+    void TearDown() override {
+        game::BuildOverrides::Clear();
+        // The game's start-up loaded a string table; later tests expect none.
+        game::TextReplaceController::TextDictionary.Clear();
+    }
 };
 
 TEST_F(ExtrasMenuTest, TheExtrasButtonIsTheCollectorsOnly) {

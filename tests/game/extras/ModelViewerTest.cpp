@@ -47,9 +47,9 @@ TEST(PropertyBlockHolders, EachSubTreeIsDrivenByItsNearestHolderAndOffByNobody) 
     auto* tray = renderer("Tray", arm->gameObject());
     auto* cup = renderer("Cup", tray->gameObject());
     auto* body = root->AddComponent<PropertyBlockHolder>();
-    body->_MainTex = tex(1);
+    body->SetMainTex(tex(1));
     auto* headHolder = head->AddComponent<PropertyBlockHolder>();
-    headHolder->_MainTex = tex(2);
+    headHolder->SetMainTex(tex(2));
     tray->gameObject()->AddComponent<PropertyBlockHolderOff>();
     root->SetActive(true);
 

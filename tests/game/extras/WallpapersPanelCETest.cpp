@@ -12,6 +12,7 @@
 #include "game/extras/WallpapersPanelCE.h"
 #include "game/progress/ProfileFixture.h"
 #include "game/shell/GameController.h"
+#include "game/text/TextReplaceController.h"
 #include "support/ScratchDir.h"
 
 using namespace game;
@@ -79,7 +80,7 @@ TEST_F(WallpapersPanelCETest, NoWallpapersShowsAnEmptyStateAndSavesNothing) {
     auto* w = MakePanel();
     EXPECT_TRUE(Logged("Error No such file or directory while loading wallpaper sprites."));
     EXPECT_FALSE(w->CurrentWallpaperImage->enabled());
-    EXPECT_EQ(w->CurrentWallpaperText->text, "wallpapers_none");
+    EXPECT_EQ(w->CurrentWallpaperText->text, TextReplaceController::GetText("wallpapers_none"));
     w->NextWallpaper();
     w->SaveCurrentWallpaper();
     EXPECT_TRUE(Logged("WallpapersPanelCE - sprite index is out of range."));

@@ -64,3 +64,27 @@ TEST(AndroidLoggerTest, InfoLinesHaveAnEmptyStackLine) {
 }
 
 }  // namespace
+
+TEST(AndroidLoggerTest, ALongRunKeepsItsLogFilesBounded) {
+    auto dir = FreshDir();
+    {
+        engine::EngineOptions o;
+        o.dataDir = dir;
+        engine::Engine e(o);
+        game::GameInitializer::AddObject<game::AndroidLogger>();
+        e.Step(1.0 / 60);
+        engine::Log::SetConsoleEnabled(false);
+        const std::string line(1000, 'x');
+        for (size_t written = 0; written < 3 * game::AndroidLogger::kMaxBytes; written += line.size() + 2)
+            engine::Log::Info(line);
+        engine::Log::Info("last line");
+        engine::Log::SetConsoleEnabled(true);
+    }
+    const fs::path& logs = dir;
+    for (const char* name : {"Log.txt", "oldLog.txt"}) {
+        ASSERT_TRUE(fs::exists(logs / name)) << name;
+        EXPECT_LE(fs::file_size(logs / name), game::AndroidLogger::kMaxBytes + 2000) << name;
+    }
+    EXPECT_NE(engine::ReadFile(logs / "Log.txt").value_or("").find("last line"), std::string::npos);
+    fs::remove_all(dir);
+}

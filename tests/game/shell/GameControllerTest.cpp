@@ -2,6 +2,8 @@
 // the publisher layer's view of them.
 #include <gtest/gtest.h>
 
+#include "engine/platform/CommandLine.h"
+
 #include "engine/core/Engine.h"
 #include "engine/render/Cursor.h"
 #include "engine/ui/Button.h"
@@ -152,22 +154,22 @@ TEST(BuildOverridesTest, OnlyTheGivenOptionsChangeTheFlags) {
     BuildOverrides::Clear();
 }
 
-TEST(BuildOverridesTest, TakenOutOfAGameCommandLine) {
-    std::string args[] = {"threehearts", "--scene",  "level_test", "--edition",
-                          "collector",   "--cheats", "--headless"};
-    char* argv[7];
-    for (int i = 0; i < 7; ++i) argv[i] = args[i].data();
-    int argc = 7;
+TEST(BuildOverridesTest, ReadFromAGameCommandLine) {
+    auto specs = engine::CommandLine::Texts(BuildOverrides::ValueOptions());
+    for (auto& s : engine::CommandLine::Switches(BuildOverrides::Switches())) specs.push_back(s);
+    specs.push_back({"headless", {}});
+    auto read = [&](std::vector<std::string> args, std::string& error) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        engine::CommandLine cl(static_cast<int>(argv.size()), argv.data(), specs);
+        EXPECT_TRUE(cl.ok()) << cl.error();
+        return BuildOverrides::FromCommandLine(cl, error);
+    };
     std::string error;
-    ASSERT_TRUE(BuildOverrides::TakeFromArgs(argc, argv, error)) << error;
-    ASSERT_EQ(argc, 4);
-    EXPECT_EQ(std::string(argv[1]) + argv[2] + argv[3], "--scenelevel_test--headless");
+    ASSERT_TRUE(read({"threehearts", "--edition", "collector", "--cheats", "--headless"}, error)) << error;
     EXPECT_EQ(BuildOverrides::Apply(BUILDS_TYPE::STANDART),
               BUILDS_TYPE::COLLECTION | BUILDS_TYPE::CHEATS | BUILDS_TYPE::MAP_CHEATS);
-    std::string bad[] = {"threehearts", "--edition", "deluxe"};
-    char* badv[3] = {bad[0].data(), bad[1].data(), bad[2].data()};
-    int badc = 3;
-    EXPECT_FALSE(BuildOverrides::TakeFromArgs(badc, badv, error));
+    EXPECT_FALSE(read({"threehearts", "--edition", "deluxe"}, error));
     EXPECT_NE(error.find("deluxe"), std::string::npos);
     BuildOverrides::Clear();
 }
