@@ -13,6 +13,7 @@
 #include "game/bot/GuestTally.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
+#include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
 #include "support/ScriptedLevelRun.h"
@@ -81,6 +82,9 @@ void Click(const std::string& path) {
 TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
     thc_test::ScriptedLevelRun run("setting0_menu", 1, false);
     engine::Engine& engine = run.engine();
+    // Without a player the menu first asks for a name.
+    ASSERT_TRUE(game::ProfileManager::createProfile("Tester"));
+    game::ProfileManager::SetString("last_player_name", "Tester");
     for (int level : kLevels) {
         const std::string name = "level_" + std::to_string(level);
         SCOPED_TRACE(name);
