@@ -34,6 +34,11 @@ void PlayerControl::Start() {
     }
     // Over a panel that is not current (the map, opened for a return from a
     // level) the players panel cannot open; it then only hides when done.
+    // Without a player to load it must show, so it makes room first.
+    if (self->Parent && !self->Parent->IsCurrent() &&
+        ProfileManager::checkProfile(ProfileManager::GetString(kLastPlayer, defaultValue)) !=
+            READ_PROFILE_RESULT::READ_SUCCESS)
+        CloseOtherPanelsOverTheMenu();
     const bool opened = !self->Parent || self->Parent->IsCurrent();
     self->Open();
     if (inputField) {
@@ -60,6 +65,14 @@ void PlayerControl::Start() {
             self->gameObject()->SetActive(false);
     }
     ReloadPlayerName();
+}
+
+void PlayerControl::CloseOtherPanelsOverTheMenu() {
+    engine::Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+        for (Panel* panel : root->GetComponentsInChildren<Panel>(true))
+            if (panel != self.get() && panel->Parent == self->Parent && panel->IsCurrent()) panel->Close();
 }
 
 void PlayerControl::OnEnable() {
@@ -111,6 +124,11 @@ void PlayerControl::LoadPlayersName() {
         for (const std::string& n : removed) names += (names.empty() ? "" : ", ") + n;
         ShowMessage(TextReplaceController::GetTextWithParameter(
             removed.size() >= 2 ? "ErrorSaveGameMessageSeveral" : "ErrorSaveGameMessageSingle", names));
+    }
+    if (ProfileManager::playerListRebuilt) {
+        // Said once, unless a damaged save already has the message.
+        ProfileManager::playerListRebuilt = false;
+        if (removed.empty()) ShowMessage(TextReplaceController::GetTextByKey("PlayerListRebuiltMessage"));
     }
     if (activeIndex > 0 && activeIndex >= PlayerCount()) SetActiveIndex(std::max(0, PlayerCount() - 1));
     if (activeIndex < 0) activeIndex = 0;

@@ -125,6 +125,7 @@ class PlayerControl : public engine::Component {
     void SetActivModeButtons(int index);
     void ShowCreateButton();
     void ShowMessage(const std::string& text);
+    void CloseOtherPanelsOverTheMenu();
     int PlayerCount() const { return static_cast<int>(playersNames.size()); }
 
     bool started_ = false;

@@ -21,6 +21,7 @@ void ProfileManager::InstansePlayerPrefs() {
         std::cerr << message << std::endl;
         std::exit(3);
     }
+    playerListRebuilt = false;
     READ_PROFILE_RESULT result;
     playerPrefs = XmlConfigHandler::LoadSettingsFromFile(playerPrefsName, result);
     if (result == READ_PROFILE_RESULT::READ_SUCCESS && playerPrefs) return;
@@ -42,6 +43,7 @@ void ProfileManager::RebuildPlayerList() {
     if (slot == 0) return;
     engine::Log::Warning("The player list was rebuilt from " + std::to_string(slot) + " player file" +
                          (slot == 1 ? "" : "s") + " in the save folder");
+    playerListRebuilt = true;
     SavePlayerPrefs();
 }
 

@@ -30,6 +30,9 @@ class ProfileManager : public engine::Component {
     // The common settings; absent until InstansePlayerPrefs has run.
     static inline std::optional<SettingsDictionary> playerPrefs;
     static inline const std::string playerPrefsName = "common_settings";
+    // Set when the last InstansePlayerPrefs had to rebuild the player list;
+    // the players panel tells the player once and clears it.
+    static inline bool playerListRebuilt = false;
 
     // Starts as the stand-in profile "player", which is never saved.
     CUserProfile current_profile;

@@ -180,6 +180,30 @@ TEST_F(PlayersPanelTest, TheOnlyPlayerDamagedStaysToldThenAsksForANewOne) {
     EXPECT_FALSE(Usable(kCancel));
 }
 
+TEST_F(PlayersPanelTest, ADamagedPlayerListIsRebuiltFromTheSavesAndSaid) {
+    MakePlayers({"Ann", "Bob"});
+    Quit();
+    ASSERT_TRUE(engine::WriteFileAtomic(SaveFile("common_settings"), "scrambled"));
+    Restart();
+    ASSERT_TRUE(Shown(kMessage));
+    EXPECT_EQ(TextOf(kMessageText),
+              "The list of players was damaged. It has been made again from the saved games found.");
+    EXPECT_EQ(TextOf("PlayersPanel/Board/Slots/Slot0/Name"), "Ann");
+    EXPECT_EQ(TextOf("PlayersPanel/Board/Slots/Slot1/Name"), "Bob");
+    EXPECT_EQ(ProfileManager::GetCurrentProfileName(), "Ann") << "the first one is chosen";
+    Restart();
+    EXPECT_FALSE(Shown(kPlayers)) << "said once; Ann is the last player now";
+}
+
+TEST_F(PlayersPanelTest, BackFromALevelWithoutAPlayerTheNameIsAskedOverTheMap) {
+    game::GameController::CurrentMenuNumber = 1;  // the map opens at once
+    ASSERT_TRUE(engine_->LoadSceneNow("MainMenuScene")) << engine_->lastLoadError();
+    Step(2);
+    EXPECT_FALSE(Shown("MapPanel"));
+    EXPECT_TRUE(Shown(kCreate));
+    game::GameController::CurrentMenuNumber = 0;
+}
+
 TEST_F(PlayersPanelTest, NamesThatClashOrCannotBeFilesAreRefusedWithAReason) {
     MakePlayers({"Ann"});
     ProfileManager::SetString("last_player_name", "Ann");
