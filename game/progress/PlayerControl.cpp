@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
 #include "game/presentation/CSoundManager.h"
@@ -51,6 +52,12 @@ void PlayerControl::Start() {
         engine::Ref<PlayerControl> me(this);
         inputField->onValueChanged.Add([me](const std::string&) {
             if (me) me->OnTextChange();
+        });
+        // Enter after the name confirms it, as the OK button does.
+        inputField->onEndEdit.Add([me](const std::string&) {
+            const bool enter = engine::Input::GetKeyDown(engine::Key::Return) ||
+                               engine::Input::GetKeyDown(engine::Key::KeypadEnter);
+            if (me && enter && me->createPanel && me->createPanel->IsCurrent()) me->CreateNewPlayer();
         });
     }
     LoadPlayersName();

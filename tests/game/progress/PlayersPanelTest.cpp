@@ -122,7 +122,7 @@ TEST_F(PlayersPanelTest, FirstRunAsksForANameAndTheMenuWaitsForIt) {
 
     TypeName("A/n:n");  // only the accepted characters get in
     EXPECT_EQ(EntryText(), "Ann");
-    Tap(kOk);
+    Key(engine::Key::Return);  // as good as the OK button
     EXPECT_FALSE(Shown(kCreate));
     EXPECT_EQ(ProfileManager::GetString("PlayerName0", ""), "Ann");
     EXPECT_EQ(ProfileManager::GetString("last_player_name", ""), "Ann");
