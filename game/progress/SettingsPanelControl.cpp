@@ -65,7 +65,8 @@ void SettingsPanelControl::ApplySettings() {
 }
 
 void SettingsPanelControl::PlayExampleSound() {
-    if (!exampleSound || exampleSound->isPlaying()) return;
+    // Not while the panel fills its sliders: opening it makes no sound.
+    if (!isLoaded || !exampleSound || exampleSound->isPlaying()) return;
     exampleSound->volume = soundSlider ? soundSlider->value() : CSoundManager::soundVolume;
     exampleSound->Play();
 }

@@ -298,7 +298,10 @@ TEST_F(SettingsPanelTest, ChangesActAtOnceAndAreWrittenWhenThePanelCloses) {
     EXPECT_TRUE(s->hints_button->isOn());
     EXPECT_TRUE(s->fullScreen_button->isOn()) << "full screen unless stored otherwise";
 
+    EXPECT_FALSE(s->exampleSound->isPlaying()) << "opening the panel makes no sound";
     s->soundSlider->SetValue(0.2899f);
+    EXPECT_TRUE(s->exampleSound->isPlaying()) << "the sound slider plays its example";
+    EXPECT_FLOAT_EQ(s->exampleSound->volume, 0.2899f);
     s->musicSlider->SetValue(0.75f);
     Tap("SettingsPanel/Board/Hints");
     Tap("SettingsPanel/Board/Jackal");
