@@ -38,6 +38,9 @@ void CLevelResult::Show(int32_t result, const StarsFill& starsFill, bool isMoney
         money_text->gameObject()->parent()->SetActive(false);
     }
     AwardController::AddResults();
+    // What the level won goes to disk before the player can leave the panel:
+    // a crash or a kill from here on loses none of it.
+    ProfileManager::SaveProfile();
 }
 
 int32_t CLevelResult::SaveBestResult(int32_t level, const StarsFill& starsFill) {

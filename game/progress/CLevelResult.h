@@ -3,7 +3,8 @@
 // heart filling up one after the other, and the upgrade money won. Showing it
 // is also where the level's best result goes into the profile: each star (and
 // the heart) keeps its best percentage, and every raise to 100 or more pays
-// 100 upgrade money.
+// 100 upgrade money. The profile is written at once, so nothing won is
+// lost if the game stops before the next save.
 //
 // The panel's object has a child "Stars" with one child per star in order
 // (the heart last); each of those has an image "SilverStar" whose fill shows
@@ -37,7 +38,8 @@ class CLevelResult : public engine::Component {
 
     // Opens the panel for the current level with the money earned and the
     // four progress percentages (stars 0 to 2, then the heart). Upgrade money
-    // is paid only when isMoneyAdd; the best stars are stored either way.
+    // is paid only when isMoneyAdd; the best stars are stored either way. The
+    // profile is written before this returns.
     void Show(int32_t result, const StarsFill& starsFill, bool isMoneyAdd);
 
     // Raises the stored values of the level to the new ones where they are

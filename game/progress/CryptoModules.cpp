@@ -9,24 +9,14 @@ namespace game {
 
 namespace {
 
-// Digest bytes shown as text the way the log has always shown them: valid
-// UTF-8 sequences as they are, every other byte as U+FFFD.
-std::string AsUtf8Text(const std::string& bytes) {
+// Digest bytes as hexadecimal, so the log line is plain text whatever the bytes.
+std::string Hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
     std::string out;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        bool valid = len > 0 && i + len <= bytes.size() && !(len == 2 && b < 0xC2);
-        for (size_t k = 1; valid && k < len; ++k)
-            valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
-        if (valid) {
-            out.append(bytes, i, len);
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        out += digits[b >> 4];
+        out += digits[b & 0xF];
     }
     return out;
 }
@@ -91,8 +81,8 @@ std::optional<std::string> CryptoModules::GetContent(const std::optional<std::st
     std::string computed = Md5(document);
     if (stored != computed) {
         engine::Log::Warning("Hash does not match");
-        engine::Log::Warning("hash1:" + AsUtf8Text(stored));
-        engine::Log::Warning("hash2:" + AsUtf8Text(computed));
+        engine::Log::Warning("hash1:" + Hex(stored));
+        engine::Log::Warning("hash2:" + Hex(computed));
         return std::nullopt;
     }
     return document;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/progress/PlayerNames.h"
 #include "game/progress/ProfileManager.h"
 #include "game/text/TextReplaceController.h"
 
@@ -27,6 +28,13 @@ std::optional<int> LoadPlayer(const std::string& name, std::ostream& err) {
     if (!ProfileManager::IsPlayerName(name)) {
         err << "--player: \"" << name << "\" cannot be a player's name\n";
         return 2;
+    }
+    for (int slot = 0; ProfileManager::HasKey("PlayerName" + std::to_string(slot)); ++slot) {
+        const std::string listed = ProfileManager::GetString("PlayerName" + std::to_string(slot), "");
+        if (listed != name && PlayerNames::SameIgnoringCase(listed, name)) {
+            err << "--player: \"" << name << "\" is the player \"" << listed << "\" (letter case differs)\n";
+            return 2;
+        }
     }
     READ_PROFILE_RESULT result = ProfileManager::loadProfile(name);
     if (result == READ_PROFILE_RESULT::HASH_DOES_NOT_MATCH) {
@@ -57,11 +65,30 @@ std::optional<int> SetDifficulty(const std::string& text, std::ostream& err) {
     return 2;
 }
 
+// Names and keys are printed as JSON strings; a byte that is not UTF-8 (a
+// file written by hand or by another tool) shows as the text \xNN.
+std::string Printable(const std::string& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (size_t len = PlayerNames::Utf8SequenceAt(text, i)) {
+            out.append(text, i, len);
+            i += len;
+            continue;
+        }
+        auto b = static_cast<unsigned char>(text[i++]);
+        out += "\\x";
+        out += digits[b >> 4];
+        out += digits[b & 0xF];
+    }
+    return out;
+}
+
 void PrintProfile(std::ostream& out) {
     const CUserProfile& profile = *ProfileManager::CurrentProfile();
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : profile.propertyDictionary.entries()) properties[key] = value;
-    nlohmann::ordered_json line = {{"name", profile.User_name},
+    for (const auto& [key, value] : profile.propertyDictionary.entries()) properties[Printable(key)] = value;
+    nlohmann::ordered_json line = {{"name", Printable(profile.User_name)},
                                    {"difficulty", DifficultyName(profile.Difficulty)},
                                    {"properties", properties}};
     out << line.dump() << std::endl;

@@ -1,22 +1,50 @@
 #include "game/progress/ProfileManager.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <iostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/progress/PlayerNames.h"
 
 namespace game {
 
 THC_REGISTER_COMPONENT(ProfileManager)
 
 void ProfileManager::InstansePlayerPrefs() {
+    if (!XmlConfigHandler::LockSaveFolder()) {
+        const std::string message = "The save folder " + XmlConfigHandler::SaveFolder().string() +
+                                    " is in use by another copy of the game; stopping.";
+        engine::Log::Error(message);
+        std::cerr << message << std::endl;
+        std::exit(3);
+    }
+    playerListRebuilt = false;
     READ_PROFILE_RESULT result;
     playerPrefs = XmlConfigHandler::LoadSettingsFromFile(playerPrefsName, result);
-    if (result != READ_PROFILE_RESULT::READ_SUCCESS || !playerPrefs) {
-        engine::Log::Info("PrefsUnfounded");
-        playerPrefs.emplace();
+    if (result == READ_PROFILE_RESULT::READ_SUCCESS && playerPrefs) return;
+    engine::Log::Info("PrefsUnfounded");
+    playerPrefs.emplace();
+    if (result == READ_PROFILE_RESULT::HASH_DOES_NOT_MATCH) XmlConfigHandler::SetAside(playerPrefsName);
+    RebuildPlayerList();
+}
+
+void ProfileManager::RebuildPlayerList() {
+    // Without the settings file the players are still on disk: list every
+    // readable player file, so nobody drops off the players panel.
+    int slot = 0;
+    for (const std::string& name : XmlConfigHandler::StoredFileNames()) {
+        READ_PROFILE_RESULT result;
+        if (!IsPlayerName(name) || !XmlConfigHandler::LoadProfileFromFile(name, result)) continue;
+        playerPrefs->Set("PlayerName" + std::to_string(slot++), name);
     }
+    if (slot == 0) return;
+    engine::Log::Warning("The player list was rebuilt from " + std::to_string(slot) + " player file" +
+                         (slot == 1 ? "" : "s") + " in the save folder");
+    playerListRebuilt = true;
+    SavePlayerPrefs();
 }
 
 void ProfileManager::Initialize() {
@@ -144,7 +172,7 @@ void ProfileManager::DeleteAllProperty() {
 // ---- Player files ---------------------------------------------------------
 
 bool ProfileManager::IsPlayerName(const std::string& name) {
-    return XmlConfigHandler::IsPlainFileName(name) && name != playerPrefsName;
+    return PlayerNames::CheckForStore(name) == PlayerNameCheck::Ok;
 }
 
 READ_PROFILE_RESULT ProfileManager::checkProfile(const std::string& profile_name) {
@@ -156,6 +184,13 @@ READ_PROFILE_RESULT ProfileManager::loadProfile(const std::string& profile_name)
     if (!IsPlayerName(profile_name)) return READ_PROFILE_RESULT::FILE_NOT_FOUND;
     READ_PROFILE_RESULT result;
     auto profile = XmlConfigHandler::LoadProfileFromFile(profile_name, result);
+    if (profile && profile->User_name != profile_name) {
+        // A file copied or renamed by hand: the player is the one the file is
+        // named after, or the next save would overwrite the other player.
+        engine::Log::Warning(profile_name + ".xml holds the name \"" + profile->User_name +
+                             "\"; loaded as \"" + profile_name + "\"");
+        profile->User_name = profile_name;
+    }
     if (profile && Instance) Instance->current_profile = std::move(*profile);
     return result;
 }
@@ -171,6 +206,12 @@ void ProfileManager::SaveProfile() {
     XmlConfigHandler::SaveToFile(profile.User_name, profile);
 }
 
+std::filesystem::path ProfileManager::setAsideProfile(const std::string& name) {
+    if (!IsPlayerName(name)) return {};
+    if (Instance && Instance->current_profile.User_name == name) Instance->current_profile.IsUnsavable = true;
+    return XmlConfigHandler::SetAside(name);
+}
+
 void ProfileManager::deleteProfile(const std::string& name) {
     if (!IsPlayerName(name)) return;
     XmlConfigHandler::DeleteFile(name);
@@ -180,14 +221,20 @@ void ProfileManager::deleteProfile(const std::string& name) {
 bool ProfileManager::createProfile(const std::string& name) {
     if (!Instance) return false;
     if (!IsPlayerName(name)) {
-        engine::Log::Warning("Player \"" + name + "\" not created: not a plain file name");
+        engine::Log::Warning("Player \"" + name + "\" not created: the name cannot be a save file's");
         return false;
     }
     CUserProfile profile = CUserProfile::FromSample(Instance->current_profile);
     profile.User_name = name;
     profile.IsUnsavable = false;
+    // A player whose file cannot be written (a full disk, a folder that is
+    // not ours) is not made at all: listing them would lose every star won.
+    if (!XmlConfigHandler::SaveToFile(name, profile) ||
+        XmlConfigHandler::CheckProfile(name) != READ_PROFILE_RESULT::READ_SUCCESS) {
+        engine::Log::Warning("Player \"" + name + "\" not created: the save file cannot be written");
+        return false;
+    }
     Instance->current_profile = std::move(profile);
-    SaveProfile();
     loadProfile(name);
     return true;
 }

@@ -30,12 +30,17 @@ class ProfileManager : public engine::Component {
     // The common settings; absent until InstansePlayerPrefs has run.
     static inline std::optional<SettingsDictionary> playerPrefs;
     static inline const std::string playerPrefsName = "common_settings";
+    // Set when the last InstansePlayerPrefs had to rebuild the player list;
+    // the players panel tells the player once and clears it.
+    static inline bool playerListRebuilt = false;
 
     // Starts as the stand-in profile "player", which is never saved.
     CUserProfile current_profile;
 
-    // Loads the common settings; an empty map (and "PrefsUnfounded" in the
-    // log) when the file is missing or damaged.
+    // Locks the save folder and loads the common settings. When the file is
+    // missing or damaged ("PrefsUnfounded" in the log; a damaged file is set
+    // aside) the player list is rebuilt from the player files on disk. A
+    // second copy of the game on the same folder says so and stops.
     static void InstansePlayerPrefs();
     // Makes this manager the one of the run, kept across scene changes, and
     // loads the last player ("New Player" when none is stored). A second
@@ -93,19 +98,25 @@ class ProfileManager : public engine::Component {
     // Empties the current profile's properties, options included; does not save.
     static void DeleteAllProperty();
 
-    // Player files. A name is a player's only when it is a plain file name
-    // other than the common settings' own; any other name has no file:
-    // loading it reports FILE_NOT_FOUND and nothing is saved or deleted.
+    // Player files. A name is a player's only when the store can keep it
+    // (PlayerNames::CheckForStore); any other name has no file: loading it
+    // reports FILE_NOT_FOUND and nothing is saved or deleted. A file whose
+    // stored name differs from its file name loads as the file's player.
     static bool IsPlayerName(const std::string& name);
     static READ_PROFILE_RESULT checkProfile(const std::string& profile_name);
     // On success the profile read becomes current; otherwise the current one stays.
     static READ_PROFILE_RESULT loadProfile(const std::string& profile_name);
     // Writes the current profile unless it is unsavable.
     static void SaveProfile();
+    // A damaged player file is renamed out of the way with its bytes intact
+    // (XmlConfigHandler::SetAside); the current profile of that name becomes
+    // unsavable. The new path, empty when there was no file.
+    static std::filesystem::path setAsideProfile(const std::string& name);
     // Deletes the file; the current profile of that name becomes unsavable.
     static void deleteProfile(const std::string& name);
     // A new player from the current profile's volumes, saved and read back.
-    // False (and nothing changed) for a name that is not a player's.
+    // False (and nothing changed) for a name that is not a player's or when
+    // the file cannot be written.
     static bool createProfile(const std::string& name);
 
     static void Reflect(engine::TypeBuilder<ProfileManager>&) {}
@@ -113,6 +124,9 @@ class ProfileManager : public engine::Component {
   protected:
     void OnApplicationQuit() override;
     void OnDestroy() override;
+
+  private:
+    static void RebuildPlayerList();
 };
 
 }  // namespace game

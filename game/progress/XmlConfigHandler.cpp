@@ -1,5 +1,12 @@
 #include "game/progress/XmlConfigHandler.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <sstream>
 
 #include "engine/core/App.h"
@@ -91,6 +98,67 @@ void XmlConfigHandler::DeleteFile(const std::string& fileName) {
     if (!IsPlainFileName(fileName)) return;
     std::error_code ec;
     std::filesystem::remove(GetPathToFile(fileName), ec);
+}
+
+std::filesystem::path XmlConfigHandler::SetAside(const std::string& fileName) {
+    if (!IsPlainFileName(fileName)) return {};
+    std::filesystem::path from = GetPathToFile(fileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(from, ec)) return {};
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::filesystem::path to = from;
+    to += std::string(".damaged-") + stamp;
+    // Two damaged copies in one second keep both.
+    for (int n = 2; std::filesystem::exists(to, ec); ++n) {
+        to = from;
+        to += std::string(".damaged-") + stamp + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+        engine::Log::Error("Cannot set aside " + from.string() + ": " + ec.message());
+        return {};
+    }
+    engine::Log::Warning(from.filename().string() + " is damaged; kept as " + to.filename().string());
+    return to;
+}
+
+std::vector<std::string> XmlConfigHandler::StoredFileNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFolder(), ec)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && file.size() > 4 && file.ends_with(".xml"))
+            names.push_back(file.substr(0, file.size() - 4));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool XmlConfigHandler::LockSaveFolder() {
+    // One lock per process: kept open for the run, taken again only by a new
+    // process (a forked child holds no lock of its own) or for a new folder.
+    static int fd = -1;
+    static pid_t owner = 0;
+    static std::filesystem::path locked;
+    const std::filesystem::path& folder = SaveFolder();
+    if (fd >= 0 && owner == ::getpid() && locked == folder) return true;
+    if (fd >= 0 && owner == ::getpid()) ::close(fd);
+    fd = ::open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    owner = ::getpid();
+    locked = folder;
+    if (fd < 0) {
+        // A folder we cannot lock we also cannot write: the first save says so.
+        engine::Log::Warning("Cannot lock the save folder " + folder.string());
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    ::close(fd);
+    fd = -1;
+    return false;
 }
 
 READ_PROFILE_RESULT XmlConfigHandler::CheckProfile(const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/progress/CUserProfile.h"
 #include "game/progress/ReadProfileResult.h"
@@ -27,6 +28,20 @@ class XmlConfigHandler {
 
     // No error when the file is absent.
     static void DeleteFile(const std::string& fileName);
+    // Renames a damaged file to a name the game never loads (its name, then
+    // ".damaged-" and the UTC time), keeping every byte for the player or
+    // support to look at. The new path; empty when there was no file or the
+    // rename failed.
+    static std::filesystem::path SetAside(const std::string& fileName);
+    // The names of the files in the save folder that end in ".xml", without
+    // that ending, sorted.
+    static std::vector<std::string> StoredFileNames();
+
+    // Takes an advisory lock on the save folder for this process, so that a
+    // second copy of the game on the same folder cannot rewrite the player
+    // list under the first. False when another process holds it. The lock
+    // follows the save folder when the data root changes.
+    static bool LockSaveFolder();
     // The digest test alone: a missing file reads HASH_DOES_NOT_MATCH.
     static READ_PROFILE_RESULT CheckProfile(const std::string& fileName);
 

@@ -16,7 +16,9 @@ void LanguagePanelControl::Awake() {
     engine::ToggleGroup* group = _languageGroup.get();
     if (!group) return;
     engine::Ref<LanguagePanelControl> self(this);
-    for (engine::Toggle* toggle : group->gameObject()->GetComponentsInChildren<engine::Toggle>()) {
+    // Inactive ones too: when the chooser wakes with its panel, the toggles
+    // under it may not count as active yet.
+    for (engine::Toggle* toggle : group->gameObject()->GetComponentsInChildren<engine::Toggle>(true)) {
         if (toggle->group() != group) continue;
         _languageToggles.emplace_back(toggle);
         if (!IsLanguageExist(toggle->gameObject()->name())) toggle->gameObject()->SetActive(false);

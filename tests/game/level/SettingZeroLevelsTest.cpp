@@ -13,6 +13,7 @@
 #include "game/bot/GuestTally.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
+#include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
 #include "support/ScriptedLevelRun.h"
@@ -67,6 +68,12 @@ TEST_P(SettingZeroLevel, RunsFromItsShopToItsResult) {
 INSTANTIATE_TEST_SUITE_P(Levels, SettingZeroLevel, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
+// Without a player the menu first asks for a name.
+void MakePlayer() {
+    ASSERT_TRUE(game::ProfileManager::createProfile("Tester"));
+    game::ProfileManager::SetString("last_player_name", "Tester");
+}
+
 // Presses the menu's button at path (below the menu's canvas).
 void Click(const std::string& path) {
     engine::GameObject* button = nullptr;
@@ -81,6 +88,7 @@ void Click(const std::string& path) {
 TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
     thc_test::ScriptedLevelRun run("setting0_menu", 1, false);
     engine::Engine& engine = run.engine();
+    MakePlayer();
     for (int level : kLevels) {
         const std::string name = "level_" + std::to_string(level);
         SCOPED_TRACE(name);
@@ -104,6 +112,7 @@ TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
 TEST(SettingZeroLevelsTest, TheMenuOpensOnTheMapWhenComingBackFromALevel) {
     thc_test::ScriptedLevelRun run("setting0_menu_back", 1, false);
     engine::Engine& engine = run.engine();
+    MakePlayer();  // a player came back from the level
     for (int menuNumber : {0, 1}) {
         SCOPED_TRACE(menuNumber);
         game::GameController::CurrentMenuNumber = menuNumber;

@@ -30,6 +30,12 @@ class SoundManagerTest : public ProfileFixture {
         manager = CSoundManager::Instance.get();
         ASSERT_NE(manager, nullptr);
     }
+    void TearDown() override {
+        // Later tests load the real scenes of these names.
+        for (const char* name : {"MainMenuScene", "level_1", "level_2", "level_11"})
+            engine::SceneManager::RegisterBuilder(name, nullptr);
+        ProfileFixture::TearDown();
+    }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine_->Step(1.0 / 60);
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "DecodedSave.h"
 #include "ProfileFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,28 @@ TEST_F(LevelResultTest, BestResultIsKeptAndOnlyNewStarsPay) {
     EXPECT_EQ(result->title->text, "Level 5");
     EXPECT_EQ(result->result_text->text, "1234");
     EXPECT_EQ(Stored(4), (std::array<int32_t, 4>{0, 0, 0, 0})) << "other levels untouched";
+}
+
+TEST_F(LevelResultTest, WhatTheLevelWonIsOnDiskAsSoonAsTheResultShows) {
+    ASSERT_TRUE(ProfileManager::createProfile("Ann"));
+    ProfileManager::SetString("last_player_name", "Ann");
+    ProfileManager::SetCurrentProfileDifficulty(game::DIFFICULTY_NAMES::EASY);
+    MakeResult()->Show(800, {100, 100, 40, 101}, true);
+
+    // Read back as the game would find it after a kill: no step, no quit.
+    auto save = thc_test::DecodeSave(SaveFile("Ann"));
+    ASSERT_TRUE(save) << "Ann.xml is missing or its digest is wrong";
+    EXPECT_EQ(save->userName, "Ann");
+    EXPECT_EQ(save->items["Star_0_Lvl_5EASY"], "100");
+    EXPECT_EQ(save->items["Star_1_Lvl_5EASY"], "100");
+    EXPECT_EQ(save->items["Star_2_Lvl_5EASY"], "40");
+    EXPECT_EQ(save->items["Star_3_Lvl_5EASY"], "101");
+    EXPECT_EQ(save->items["UpgradeMoneyEASY"], "300");
+
+    Start();
+    EXPECT_EQ(ProfileManager::GetCurrentProfileName(), "Ann");
+    EXPECT_EQ(ProfileManager::CurrentProfileDifficulty(), game::DIFFICULTY_NAMES::EASY);
+    EXPECT_EQ(Stored(5), (std::array<int32_t, 4>{100, 100, 40, 101}));
 }
 
 TEST_F(LevelResultTest, RaiseOverAnEarlierWinPaysAgain) {

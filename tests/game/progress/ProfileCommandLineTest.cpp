@@ -91,3 +91,25 @@ TEST_F(ProfileCommandLineTest, BadValuesStopTheRunWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileCommandLineTest, ANameDifferingOnlyInCaseIsTheListedPlayer) {
+    ASSERT_EQ(Run({"--player", "Ann"}), std::nullopt);
+    EXPECT_EQ(Run({"--player", "ann"}), 2);
+    EXPECT_NE(err_.str().find("\"Ann\""), std::string::npos) << err_.str();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile("ann")));
+}
+
+TEST_F(ProfileCommandLineTest, BytesThatAreNotUtf8ArePrintedEscaped) {
+    WriteDocument(
+        "Ann",
+        "<CUserProfile><IsUnsavable>false</IsUnsavable><User_name>Ann</User_name>"
+        "<Difficulty>EASY</Difficulty><propertyDictionary><item><key><string>k\xff\xc3</string></key>"
+        "<value><int>7</int></value></item></propertyDictionary></CUserProfile>");
+    ASSERT_EQ(Run({"--player", "Ann", "--print-profile"}), 0) << err_.str();
+    auto line = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(line["properties"]["k\\xFF\\xC3"], 7);
+}
+
+}  // namespace

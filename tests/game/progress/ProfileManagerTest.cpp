@@ -145,10 +145,40 @@ TEST_F(ProfileManagerTest, DeletedCurrentPlayerIsNeverWrittenAgain) {
     ProfileManager::deleteProfile("Ann");  // absent: no effect, no error
 }
 
-TEST_F(ProfileManagerTest, NamesThatAreNotPlainFileNamesAreRefused) {
+TEST_F(ProfileManagerTest, APlayerWhoseFileCannotBeWrittenIsNotMade) {
+    ASSERT_TRUE(ProfileManager::createProfile("Ann"));
+    std::filesystem::path tmp = SaveFile("Bob");
+    tmp += ".tmp";
+    std::filesystem::create_directories(tmp / "blocker");  // the write fails half-way
+    EXPECT_FALSE(ProfileManager::createProfile("Bob"));
+    EXPECT_EQ(ProfileManager::GetCurrentProfileName(), "Ann");
+    EXPECT_FALSE(std::filesystem::exists(SaveFile("Bob")));
+}
+
+TEST_F(ProfileManagerTest, NamesThatCannotBeASaveFileAreRefused) {
     ASSERT_TRUE(ProfileManager::createProfile("Ann"));
     ProfileManager::SetString("PlayerName0", "Ann");
-    for (const char* name : {"", ".", "..", "../Ann", "a/b", "a\\b", "/tmp/x", "common_settings"}) {
+    const std::string refused[] = {
+        "",
+        ".",
+        "..",
+        "../Ann",
+        "a/b",
+        "a\\b",
+        "/tmp/x",
+        "common_settings",
+        "Common_Settings",
+        "An\rn",  // would read back as "An\nn": a new player each run
+        "tab\there",
+        "bell\x07",
+        "del\x7f",
+        "bad\xff",
+        "cut\xc3",                          // not UTF-8
+        "\xed\xa0\x80",                     // a lone surrogate
+        std::string(252, 'a'),              // with ".xml" past a file system's 255 bytes
+        std::string(126, '\xd0') + "\xd0",  // malformed and long
+    };
+    for (const std::string& name : refused) {
         EXPECT_FALSE(ProfileManager::createProfile(name)) << name;
         EXPECT_EQ(ProfileManager::GetCurrentProfileName(), "Ann") << name;
         EXPECT_EQ(ProfileManager::loadProfile(name), READ_PROFILE_RESULT::FILE_NOT_FOUND) << name;
@@ -160,7 +190,8 @@ TEST_F(ProfileManagerTest, NamesThatAreNotPlainFileNamesAreRefused) {
     EXPECT_EQ(Document("common_settings").find("CUserProfile"), std::string::npos);
     EXPECT_EQ(ProfileManager::loadProfile("Ann"), READ_PROFILE_RESULT::READ_SUCCESS);
     // Odd but plain names are fine.
-    for (const char* name : {"Ann.", "...x", "Аня_1", "Ann Lee-2"}) {
+    for (const std::string& name : {std::string("Ann."), std::string("...x"), std::string("Аня_1"),
+                                    std::string("Ann Lee-2"), std::string(247, 'b')}) {
         EXPECT_TRUE(ProfileManager::createProfile(name)) << name;
         EXPECT_EQ(ProfileManager::loadProfile(name), READ_PROFILE_RESULT::READ_SUCCESS) << name;
     }

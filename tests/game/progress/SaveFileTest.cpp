@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <regex>
 
 #include "ProfileFixture.h"
 
@@ -238,6 +239,75 @@ TEST_F(SaveFileTest, WriteInterruptedBeforeTheRenameLeavesTheOldFile) {
     ProfileManager::SaveProfile();
     ASSERT_EQ(ProfileManager::loadProfile("Ann"), READ_PROFILE_RESULT::READ_SUCCESS);
     EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), 900);
+}
+
+}  // namespace
+
+namespace {
+
+// The files of the save folder whose names start with prefix.
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
+                                                     const std::string& prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(prefix)) found.push_back(e.path());
+    return found;
+}
+
+TEST_F(SaveFileTest, DamagedSettingsAreSetAsideAndThePlayerListComesFromThePlayerFiles) {
+    for (const char* name : {"Bob", "Ann"}) ASSERT_TRUE(ProfileManager::createProfile(name));
+    WriteDocument("Zed", "<CUserProfile />");  // a damaged player is not listed
+    ProfileManager::SetString("PlayerName0", "Ann");
+    Quit();
+    const std::string garbage = "these bytes are no settings file";
+    ASSERT_TRUE(engine::WriteFileAtomic(SaveFile("common_settings"), garbage));
+    Start();
+    EXPECT_TRUE(Logged("PrefsUnfounded"));
+    EXPECT_TRUE(Logged("The player list was rebuilt from 2 player files in the save folder"));
+    EXPECT_EQ(ProfileManager::GetString("PlayerName0", ""), "Ann");
+    EXPECT_EQ(ProfileManager::GetString("PlayerName1", ""), "Bob");
+    EXPECT_FALSE(ProfileManager::HasKey("PlayerName2"));
+    auto kept = FilesStartingWith(SaveFile("x").parent_path(), "common_settings.xml.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::ReadFile(kept[0]), garbage);
+    Start();
+    EXPECT_EQ(ProfileManager::GetString("PlayerName1", ""), "Bob") << "the rebuilt list was written";
+}
+
+TEST_F(SaveFileTest, AFileHoldingAnotherPlayersNameLoadsAsTheFilesPlayer) {
+    ASSERT_TRUE(ProfileManager::createProfile("Ann"));
+    ProfileManager::SetProperty("UpgradeMoney", 5);
+    ProfileManager::SaveProfile();
+    std::filesystem::copy_file(SaveFile("Ann"), SaveFile("Bob"));
+    ASSERT_EQ(ProfileManager::loadProfile("Bob"), READ_PROFILE_RESULT::READ_SUCCESS);
+    EXPECT_EQ(ProfileManager::GetCurrentProfileName(), "Bob");
+    ProfileManager::SetProperty("UpgradeMoney", 9);
+    ProfileManager::SaveProfile();
+    ASSERT_EQ(ProfileManager::loadProfile("Ann"), READ_PROFILE_RESULT::READ_SUCCESS);
+    EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), 5) << "Ann was not overwritten";
+    EXPECT_NE(Document("Bob").find("<User_name>Bob</User_name>"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, DigestMismatchLogsBothDigestsAsHex) {
+    ASSERT_TRUE(ProfileManager::createProfile("Ann"));
+    std::string bytes = *engine::ReadFile(SaveFile("Ann"));
+    bytes.back() ^= 1;
+    ASSERT_TRUE(engine::WriteFileAtomic(SaveFile("Ann"), bytes));
+    ASSERT_EQ(ProfileManager::checkProfile("Ann"), READ_PROFILE_RESULT::HASH_DOES_NOT_MATCH);
+    int hexLines = 0;
+    for (const std::string& line : log_)
+        hexLines += std::regex_match(line, std::regex("hash[12]:[0-9a-f]{32}")) ? 1 : 0;
+    EXPECT_EQ(hexLines, 2);
+}
+
+using SaveFolderLockDeathTest = SaveFileTest;
+
+TEST_F(SaveFolderLockDeathTest, ASecondCopyOfTheGameOnTheSameFolderSaysSoAndStops) {
+    // This run holds the folder; the child is another process on it.
+    EXPECT_EXIT(game::ProfileManager::InstansePlayerPrefs(), ::testing::ExitedWithCode(3),
+                "is in use by another copy of the game");
+    // The same run may load its settings again.
+    game::ProfileManager::InstansePlayerPrefs();
 }
 
 }  // namespace
