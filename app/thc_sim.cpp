@@ -202,6 +202,10 @@ int main(int argc, char** argv) {
     if (scene.rfind("level_", 0) == 0)
         if (int n = game::SceneManager::LevelNumberIn(scene, 6); n > 0)
             game::GameController::CurrentLevelNumber = n;
+    // A level started on its own skips the main menu, which sets the
+    // publisher's layer up in that edition.
+    if (scene.rfind("level_", 0) == 0 && game::GameController::IsTypeActive(game::BUILDS_TYPE::MARVOLY))
+        game::GameController::InitMvController();
     std::unique_ptr<game::BotPlayer> bot;
     // A recording holds the clicks of the bot that played it.
     if (botKind && ro.replayFile.empty()) {

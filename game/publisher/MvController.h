@@ -10,6 +10,7 @@
 #include "game/publisher/IGameEventHandler.h"
 #include "game/publisher/ILevelEventsIntreface.h"
 #include "game/publisher/Level.h"
+#include "game/publisher/SdkTypes.h"
 #include "game/publisher/VoidHandlers.h"
 
 namespace mvsdkInterface {
@@ -25,8 +26,12 @@ class MvController : public engine::Component {
     static inline std::shared_ptr<IGameEventHandler> GameEventHandler;
     static inline engine::Ref<MvController> Instance;
 
-    // Sets the layer up once: keeps the game's handler and creates the
-    // long-lived "MvController" object. A second call is ignored.
+    // Sets the layer up once: keeps the game's handler, creates the
+    // long-lived "MvController" object, installs the working hooks, starts the
+    // analytics client and the publisher's library, whose consent flow calls
+    // onAccepted back on success. A second call is ignored, except after the
+    // consent flow failed: then it asks for consent again. Without the library
+    // the inert hooks stay and onAccepted runs at once.
     static void Initialize(std::shared_ptr<IGameEventHandler> handler, std::function<void()> onAccepted = {});
     static bool IsInitialize() { return Instance != nullptr; }
     // Puts the inert hooks back (a new run, or a test).
@@ -36,6 +41,23 @@ class MvController : public engine::Component {
     static mvsdk::Level LevelBy(int n);
     // The level being played, as the game reports it.
     static mvsdk::Level LastLevel();
+
+    // Shows the game's information panel with the localised text of a key,
+    // from the main thread.
+    static void ShowInfoPanel(const std::string& text);
+    // The key is the code's name ("NetworkError").
+    static void ShowInfoPanel(mvsdk::ResultCode errorCode);
+    // The store's review prompt; nothing before set-up.
+    static void RequestReviewFlow();
+
+  private:
+    enum class Consent { Asked, Refused, Given };
+    static void AskForConsent(std::function<void()> onAccepted);
+    static void OnConsentFlowFinished(mvsdk::ResultCode result);
+    static void OnInitialized();
+    static inline Consent consent_ = Consent::Asked;
+    static inline std::function<void()> onAccepted_;
+    static inline bool initialised_ = false;
 };
 
 }  // namespace mvsdkInterface

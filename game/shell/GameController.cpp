@@ -14,6 +14,7 @@
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
+#include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -82,6 +83,8 @@ void GameController::OnEnable() {
 }
 
 void GameController::InitMvController(std::function<void()> onAccepted) {
+    // The game shows no advertisements: this build has no advertising package
+    // to start before the publisher's layer.
     mvsdkInterface::MvController::Initialize(std::make_shared<GameEventHandeler>(), std::move(onAccepted));
 }
 
@@ -92,8 +95,8 @@ int GameController::GameEventHandeler::GetSettingIndex(int levelIndex) {
 }
 
 void GameController::GameEventHandeler::TryReloadScene() {
-    // Reloads the main menu at once through the scene changer when it is the
-    // active scene.
+    if (engine::SceneManager::ActiveSceneName() == "MainMenuScene" && SceneManager::Instance)
+        SceneManager::Instance->MoveToScene("MainMenuScene", true);
 }
 
 void GameController::GameEventHandeler::PauseGameSet(bool isPause) {

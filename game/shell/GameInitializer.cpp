@@ -4,6 +4,7 @@
 #include "game/presentation/CSoundManager.h"
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
+#include "game/publisher/Dispatcher.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
@@ -12,8 +13,8 @@
 namespace game {
 
 void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
-    // The order is fixed: each manager may use the ones made before it. The
-    // publisher layer's main-thread dispatcher goes first, once it exists.
+    // The order is fixed: each manager may use the ones made before it.
+    mvsdkInterface::Dispatcher::Initialize(AddObject<mvsdkInterface::Dispatcher>());
     engine::Log::Info("OnAfterSceneLoadRuntimeMethod");
     AddObject<AndroidLogger>();
     ProfileManager::InstansePlayerPrefs();
