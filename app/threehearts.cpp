@@ -1,4 +1,4 @@
-// threehearts: the game. Opens the main menu (or the chosen scene, or with
+// threehearts: the game. Opens on the logos (or the chosen scene, or with
 // --level N level N through the loading scene, as the map would), or with
 // --headless draws offscreen, for a fixed time, into an optional screenshot.
 #include <charconv>
@@ -7,6 +7,7 @@
 
 #include "engine/platform/sdlApp.h"
 #include "game/shell/BuildOverrides.h"
+#include "game/shell/CLogoScene.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameInitializer.h"
 #include "game/shell/SceneManager.h"
@@ -34,7 +35,7 @@ int TakeLevel(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
-    options.scene = "MainMenuScene";
+    options.scene = game::CLogoScene::kSceneName;
     std::string error;
     bool help = false;
     const int level = TakeLevel(argc, argv);
