@@ -33,6 +33,15 @@ void PrivacyPolicyScene::Awake() {
     MoveToNextScene();
 }
 
+void PrivacyPolicyScene::Update() {
+    // A notice accepted before passes on hidden; should the consent be
+    // refused on the way, the notice comes back so the player can try again
+    // rather than wait on an empty screen.
+    if (accepting_ || !mvsdkInterface::MvController::IsConsentRefused()) return;
+    engine::GameObject* panel = gameObject()->FindDescendant("PrivatePolicyPanel", true);
+    if (panel && !panel->activeSelf()) panel->SetActive(true);
+}
+
 void PrivacyPolicyScene::MoveToNextScene() {
     if (!GameController::IsTypeActive(BUILDS_TYPE::MARVOLY)) {
         MoveToMenuAtOnce();

@@ -29,6 +29,7 @@ class PrivacyPolicyScene : public engine::Component {
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     engine::Routine Accept();

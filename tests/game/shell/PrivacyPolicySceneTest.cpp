@@ -75,10 +75,16 @@ TEST_F(PrivacyPolicySceneTest, OtherEditionsAndAnAcceptedNoticeGoStraightOn) {
         EXPECT_EQ(Active(), "MainMenuScene") << "at once";
         EXPECT_EQ(thc_test::hand.initializeCalls, 0) << "no publisher layer";
     }
-    // An accepted notice still sets the publisher layer up on the way.
+    // An accepted notice still sets the publisher layer up on the way; a
+    // refused consent brings the notice back for another try.
     Boot(game::BUILDS_TYPE::MARVOLY, "1");
     EXPECT_FALSE(engine::GameObject::FindActive("PrivatePolicyPanel"));
     EXPECT_EQ(thc_test::hand.initializeCalls, 1);
+    thc_test::hand.config.onConsentFlowFinished(12, nullptr);
+    Frames(2);
+    ASSERT_TRUE(engine::GameObject::FindActive("PrivatePolicyPanel"));
+    Press("AcceptButton");
+    EXPECT_EQ(thc_test::hand.initializeCalls, 2);
     thc_test::hand.config.onConsentFlowFinished(static_cast<uint32_t>(mvsdk::ResultCode::Success), nullptr);
     Wait();
     EXPECT_EQ(Active(), "MainMenuScene");
