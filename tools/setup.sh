@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core fonts-nanum
   nlohmann-json3-dev libpugixml-dev libssl-dev libtinyobjloader-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format xvfb xauth ccache lame librsvg2-bin
+  clang-format xvfb xauth ccache lame librsvg2-bin python3-fonttools
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )

@@ -30,6 +30,29 @@ void Emit(UiDrawContext& ctx, const Bitmap* pixels, const Quad& q, Color color) 
     ctx.list.Quad(pixels, q.source, corners, color);
 }
 
+// The picture nine-sliced by its border over r: the corners keep the
+// picture's scale, the edges and the middle stretch.
+void EmitSliced(UiDrawContext& ctx, const Bitmap* pixels, const Sprite& sprite, const Rect& r, Color c) {
+    Border b = sprite.border();
+    float k = UnitsPerPixel(sprite);
+    float l = b.left * k, rt = b.right * k, bt = b.bottom * k, tp = b.top * k;
+    // Borders larger than the rectangle shrink together.
+    float sx = std::min(1.f, r.width / std::max(l + rt, 1e-6f));
+    float sy = std::min(1.f, r.height / std::max(bt + tp, 1e-6f));
+    l *= sx, rt *= sx, bt *= sy, tp *= sy;
+    Vec2 size = sprite.size();
+    float xs[4] = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
+    float ys[4] = {r.y, r.y + bt, r.y + r.height - tp, r.y + r.height};
+    float us[4] = {0, b.left / size.x, 1 - b.right / size.x, 1};
+    float vs[4] = {1, 1 - b.bottom / size.y, b.top / size.y, 0};  // picture rows from the top
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            Rect local{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (local.width <= 0 || local.height <= 0) continue;
+            Emit(ctx, pixels, {local, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}}, c);
+        }
+}
+
 // A point on the border of the square [-1, 1]^2 in the direction of angle
 // (radians, counter-clockwise from +x).
 Vec2 OnSquare(float angle) {
@@ -66,6 +89,11 @@ void Image::Draw(UiDrawContext& ctx) {
     if (c.a <= 0) return;
     Rect r = DrawnRect();
     if (r.width <= 0 || r.height <= 0) return;
+    // A picture with a border (a bar with round ends) fills horizontally or
+    // vertically as a shorter sliced bar, so its ends stay round at every
+    // amount; other pictures are cut.
+    const bool bordered = sprite && !sprite->border().IsZero();
+    const bool slicedFill = type == Type::Filled && bordered && fillMethod != FillMethod::Radial360;
     const Bitmap* pixels = nullptr;
     if (sprite) {
         // Screen pixels per picture pixel, so vector pictures rasterise at
@@ -73,32 +101,15 @@ void Image::Draw(UiDrawContext& ctx) {
         // other types stretch it over the rectangle.
         float pixelScale = std::max(ctx.toPixels.a.Length(), ctx.toPixels.b.Length());
         Vec2 size = sprite->size();
-        float stretch =
-            type == Type::Sliced ? UnitsPerPixel(*sprite) : std::max(r.width / size.x, r.height / size.y);
+        float stretch = type == Type::Sliced || slicedFill ? UnitsPerPixel(*sprite)
+                                                           : std::max(r.width / size.x, r.height / size.y);
         pixels = &sprite->PixelsFor(pixelScale * stretch);
     }
     float amount = Clamp01(fillAmount);
     if (type == Type::Filled && amount <= 0) return;
 
-    if (type == Type::Sliced && sprite && !sprite->border().IsZero()) {
-        Border b = sprite->border();
-        float k = UnitsPerPixel(*sprite);
-        float l = b.left * k, rt = b.right * k, bt = b.bottom * k, tp = b.top * k;
-        // Borders larger than the rectangle shrink together.
-        float sx = std::min(1.f, r.width / std::max(l + rt, 1e-6f));
-        float sy = std::min(1.f, r.height / std::max(bt + tp, 1e-6f));
-        l *= sx, rt *= sx, bt *= sy, tp *= sy;
-        Vec2 size = sprite->size();
-        float xs[4] = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
-        float ys[4] = {r.y, r.y + bt, r.y + r.height - tp, r.y + r.height};
-        float us[4] = {0, b.left / size.x, 1 - b.right / size.x, 1};
-        float vs[4] = {1, 1 - b.bottom / size.y, b.top / size.y, 0};  // picture rows from the top
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                Rect local{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-                if (local.width <= 0 || local.height <= 0) continue;
-                Emit(ctx, pixels, {local, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}}, c);
-            }
+    if ((type == Type::Sliced && bordered) || (slicedFill && amount >= 1)) {
+        EmitSliced(ctx, pixels, *sprite, r, c);
         return;
     }
 
@@ -110,14 +121,20 @@ void Image::Draw(UiDrawContext& ctx) {
         float w = r.width * amount;
         bool fromRight = fillOrigin == 1;
         Rect local{fromRight ? r.x + r.width - w : r.x, r.y, w, r.height};
-        Emit(ctx, pixels, {local, {fromRight ? 1 - amount : 0, 0, amount, 1}}, c);
+        if (slicedFill)
+            EmitSliced(ctx, pixels, *sprite, local, c);
+        else
+            Emit(ctx, pixels, {local, {fromRight ? 1 - amount : 0, 0, amount, 1}}, c);
         return;
     }
     if (fillMethod == FillMethod::Vertical) {
         float h = r.height * amount;
         bool fromTop = fillOrigin == 1;
         Rect local{r.x, fromTop ? r.y + r.height - h : r.y, r.width, h};
-        Emit(ctx, pixels, {local, {0, fromTop ? 0 : 1 - amount, 1, amount}}, c);
+        if (slicedFill)
+            EmitSliced(ctx, pixels, *sprite, local, c);
+        else
+            Emit(ctx, pixels, {local, {0, fromTop ? 0 : 1 - amount, 1, amount}}, c);
         return;
     }
 

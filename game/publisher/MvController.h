@@ -34,6 +34,8 @@ class MvController : public engine::Component {
     // the inert hooks stay and onAccepted runs at once.
     static void Initialize(std::shared_ptr<IGameEventHandler> handler, std::function<void()> onAccepted = {});
     static bool IsInitialize() { return Instance != nullptr; }
+    // The consent flow has ended without success; asking again is up to the player.
+    static bool IsConsentRefused() { return Instance != nullptr && consent_ == Consent::Refused; }
     // Puts the inert hooks back (a new run, or a test).
     static void ResetHooks();
 

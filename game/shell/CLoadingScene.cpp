@@ -3,17 +3,27 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/common/LevelNumbers.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/SceneManager.h"
+#include "game/text/TextReplaceController.h"
 
 namespace game {
 
 THC_REGISTER_COMPONENT(CLoadingScene)
 
 void CLoadingScene::Start() {
+    ShowTip();
     StartRoutine(Fill());
+}
+
+void CLoadingScene::ShowTip() {
+    if (!tipText || tips.empty()) return;
+    // The interface's own random source: a tip never shifts the game's draws.
+    const int i = engine::Random::Cosmetic().Range(0, static_cast<int>(tips.size()));
+    tipText->text = TextReplaceController::GetText(tips[static_cast<size_t>(i)]);
 }
 
 engine::GameObject* CLoadingScene::Marker() const {

@@ -1,10 +1,15 @@
 #pragma once
 // The loading scene: starts the background load of the scene asked for and
 // fills its bar at the pace the load reports; the target comes in when the
-// bar is full. A level target shows the bar's marker at the end.
+// bar is full. A level target shows the bar's marker at the end. A tip on
+// playing, in the player's language, stays up meanwhile.
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -15,9 +20,15 @@ class CLoadingScene : public engine::Component {
     engine::Ref<engine::Image> progress;
     // The last fill speed, per second.
     float amountSpeed = 1;
+    // The text that shows one of the tips (text keys), picked at random.
+    engine::Ref<engine::Text> tipText;
+    std::vector<std::string> tips;
 
     static void Reflect(engine::TypeBuilder<CLoadingScene>& t) {
-        t.Field("progress", &CLoadingScene::progress).Field("amountSpeed", &CLoadingScene::amountSpeed);
+        t.Field("progress", &CLoadingScene::progress)
+            .Field("amountSpeed", &CLoadingScene::amountSpeed)
+            .Field("tipText", &CLoadingScene::tipText)
+            .Field("tips", &CLoadingScene::tips);
     }
 
   protected:
@@ -25,6 +36,7 @@ class CLoadingScene : public engine::Component {
 
   private:
     engine::Routine Fill();
+    void ShowTip();
     engine::GameObject* Marker() const;
 };
 

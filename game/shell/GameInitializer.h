@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "game/shell/CLogoScene.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class GameInitializer {
     // second run in one process (a test, a tool) starts like the first.
     static void ResetClassWideState();
     // The scene the game starts with.
-    static const char* FirstScene() { return "MainMenuScene"; }
+    static const char* FirstScene() { return CLogoScene::kSceneName; }
 
     // A new object named after the component class (without namespace),
     // kept alive across scene loads, carrying a new T.

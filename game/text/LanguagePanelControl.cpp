@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -46,7 +47,13 @@ void LanguagePanelControl::ApplyLanguage(bool t) {
     for (auto& toggle : _languageToggles) {
         if (!toggle || !toggle->isOn()) continue;
         TextReplaceController::SetLanguage(toggle->gameObject()->name());
-        engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+        // The scene comes back at once in the new language, through the scene
+        // changer like every move (the main menu opens on its first page).
+        const std::string scene = engine::SceneManager::ActiveSceneName();
+        if (SceneManager::Instance)
+            SceneManager::Instance->MoveToScene(scene, true);
+        else
+            engine::SceneManager::LoadScene(scene);
         return;
     }
 }

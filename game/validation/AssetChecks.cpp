@@ -6,6 +6,7 @@
 #include "game/presentation/SoundManagerConfig.h"
 #include "game/progress/LevelTask.h"
 #include "game/shell/GameController.h"
+#include "game/shell/SceneManager.h"
 
 namespace game::validation {
 namespace {
@@ -48,6 +49,16 @@ void CheckNextScene(const DataFile& file, Problems& problems) {
             !engine::SceneManager::Exists(controller->AfterLevelCartoon))
             file.Report(problems, controller->gameObject(), "LevelController.AfterLevelCartoon",
                         "no scene \"" + controller->AfterLevelCartoon + "\"");
+}
+
+void CheckSceneName(const DataFile& file, Problems& problems) {
+    const std::filesystem::path path(file.name());
+    if (path.parent_path() != "scenes" || file.IsLevel()) return;
+    const std::string stem = path.stem().string();
+    if (SceneManager::IsLevelScene(stem))
+        file.Report(problems, nullptr, "",
+                    "the scene is no level, but its name \"" + stem +
+                        "\" contains \"evel\", which marks level scenes; rename it");
 }
 
 void CheckSharedAssets(Problems& problems) {

@@ -12,6 +12,10 @@ void CheckLevelTask(const DataFile& file, Problems& problems);
 void CheckLevelMusic(const DataFile& file, Problems& problems);
 // The cartoon to show after the level is a scene that exists.
 void CheckNextScene(const DataFile& file, Problems& problems);
+// Only level scenes have "evel" in their names: the scene changer takes any
+// such name for a level (its loading bar shows the level star and the level
+// number is read from the name), so a cartoon or menu scene must not.
+void CheckSceneName(const DataFile& file, Problems& problems);
 // The game's configuration assets, task lists, awards and other data assets
 // load, with every asset they name.
 void CheckSharedAssets(Problems& problems);

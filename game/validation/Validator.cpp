@@ -49,6 +49,7 @@ const std::vector<NamedCheck>& AllChecks() {
         {"level task", CheckLevelTask, true},
         {"level music", CheckLevelMusic, true},
         {"next scene", CheckNextScene, true},
+        {"scene name", CheckSceneName, false},
     };
     return checks;
 }

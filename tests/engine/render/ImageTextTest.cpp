@@ -104,8 +104,9 @@ TEST_F(InterfaceDrawTest, PreserveAspectKeepsThePictureShape) {
     EXPECT_EQ(At(32, 54), kBlack);
 }
 
-TEST_F(InterfaceDrawTest, SlicedImageKeepsItsBorders) {
-    // A 12 x 12 picture: red border 4 pixels wide around blue.
+// A 12 x 12 picture: red border 4 pixels wide around blue, the border given
+// by the picture's side file.
+std::shared_ptr<Sprite> BorderedPanel(const std::filesystem::path& dir) {
     auto b = Bitmap::Create(12, 12);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
@@ -113,14 +114,20 @@ TEST_F(InterfaceDrawTest, SlicedImageKeepsItsBorders) {
             uint8_t* p = b->At(x, y);
             p[0] = edge ? 255 : 0, p[1] = 0, p[2] = edge ? 0 : 255, p[3] = 255;
         }
-    // The border comes from the picture's side file.
+    std::string error;
+    EXPECT_TRUE(SavePng(*b, dir / "panel.png", error)) << error;
+    std::ofstream(dir / "panel.png.meta") << R"({"border": [4, 4, 4, 4], "pixelsPerUnit": 100})";
+    auto sprite = Sprite::LoadAsset(dir / "panel.png", error);
+    EXPECT_TRUE(sprite) << error;
+    return sprite;
+}
+
+TEST_F(InterfaceDrawTest, SlicedImageKeepsItsBorders) {
     thc_test::ScratchDir scratch("sliced");
     const auto& dir = scratch.path();
     std::string error;
-    ASSERT_TRUE(SavePng(*b, dir / "panel.png", error)) << error;
-    std::ofstream(dir / "panel.png.meta") << R"({"border": [4, 4, 4, 4], "pixelsPerUnit": 100})";
-    auto sprite = Sprite::LoadAsset(dir / "panel.png", error);
-    ASSERT_TRUE(sprite) << error;
+    auto sprite = BorderedPanel(dir);
+    ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->border().left, 4);
     auto* img = MakeElement<Image>();
     img->sprite = sprite;
@@ -137,6 +144,22 @@ TEST_F(InterfaceDrawTest, SlicedImageKeepsItsBorders) {
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_FALSE(Sprite::LoadAsset(dir / "bad.png", error));
     EXPECT_NE(error.find("border"), std::string::npos);
+}
+
+TEST_F(InterfaceDrawTest, ABorderedPictureFillsAsAShorterSlicedBar) {
+    thc_test::ScratchDir scratch("sliced_fill");
+    auto* img = MakeElement<Image>();
+    img->sprite = BorderedPanel(scratch.path());
+    ASSERT_TRUE(img->sprite);
+    img->type = ImageType::Filled;
+    img->fillMethod = ImageFillMethod::Horizontal;
+    img->fillAmount = 0.5f;
+    Render();
+    EXPECT_EQ(At(1, 32), kRed);
+    EXPECT_EQ(At(16, 32), kBlue);
+    EXPECT_EQ(At(30, 32), kRed) << "the bar's end is its border, not its cut middle";
+    EXPECT_NE(At(36, 32), kRed);
+    EXPECT_NE(At(36, 32), kBlue);
 }
 
 TEST_F(InterfaceDrawTest, TextRendersEveryScript) {

@@ -332,7 +332,7 @@ TEST_F(LevelResultTest, LevelWithoutTasksShowsNoBubble) {
 namespace {
 
 TEST_F(LevelDescriptionTest, TestSceneFillsInForALevel) {
-    ASSERT_TRUE(engine_->LoadSceneNow("level_description_test"));
+    ASSERT_TRUE(engine_->LoadSceneNow("description_test"));
     engine_->Step(1.0 / 60);
     GameObject* panel = GameObject::FindActive("LevelDescription");
     ASSERT_NE(panel, nullptr);

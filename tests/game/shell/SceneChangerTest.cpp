@@ -18,6 +18,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/InGameMenu.h"
 #include "game/shell/SceneManager.h"
+#include "game/text/TextReplaceController.h"
 
 using engine::GameObject;
 using game::GameController;
@@ -164,6 +165,19 @@ TEST_F(SceneChangerTest, TheBarWaitsForThePublisherCheckBetweenLevels) {
     check->done = true;
     EXPECT_GE(RunLoading(), 10) << "then the bar fills at its own pace";
     EXPECT_EQ(Active(), "Cartoon_test");
+}
+
+TEST_F(SceneChangerTest, TheLoadingSceneShowsATipInThePlayersLanguage) {
+    const auto table = game::TextReplaceController::TextDictionary;
+    game::TextReplaceController::FillDictionary("de");
+    game::SceneManager* changer = MakeChanger();
+    changer->MoveToScene("level_912", false);
+    engine_->Step(kFrame);
+    ASSERT_EQ(Active(), "LoadingScene");
+    const std::string tip =
+        GameObject::FindActive("Interface")->Find("Tip")->GetComponent<engine::Text>()->text;
+    EXPECT_EQ(tip.rfind("Tipp: ", 0), 0u) << tip;
+    game::TextReplaceController::TextDictionary = table;
 }
 
 TEST_F(SceneChangerTest, TheMapAndTheMenuOpenTheMainMenuOnTheirPage) {

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/shell/GameController.h"
+#include "game/shell/SceneManager.h"
 #include "game/text/LanguagePanelControl.h"
 
 using game::LanguagePanelControl;
@@ -41,9 +43,9 @@ void BuildSettings(engine::Scene& scene) {
 
 class LanguagePanelControlTest : public TextFixture {
   protected:
-    void Open() {
-        engine::SceneManager::RegisterBuilder("settings", BuildSettings);
-        ASSERT_TRUE(engine_->LoadSceneNow("settings"));
+    void Open(const char* scene = "settings") {
+        engine::SceneManager::RegisterBuilder(scene, BuildSettings);
+        ASSERT_TRUE(engine_->LoadSceneNow(scene));
         engine_->Step(1.0 / 60);
         settings_ = engine::GameObject::FindActive("Settings");
         settings_->Find("Chooser")->SetActive(true);
@@ -82,6 +84,19 @@ TEST_F(LanguagePanelControlTest, ChoosingALanguageStoresItAndTranslatesTheSceneA
     engine_->Step(1.0 / 60);  // the scene reloads
     auto* title = engine::GameObject::FindActive("Settings")->Find("Title")->GetComponent<engine::Text>();
     EXPECT_EQ(title->text, "Spielen");
+}
+
+TEST_F(LanguagePanelControlTest, TheMenuComesBackInTheNewLanguageOnItsFirstPage) {
+    engine::GameObject::Create("SceneManager")->AddComponent<game::SceneManager>();
+    Open("MainMenuScene");
+    game::GameController::CurrentMenuNumber = 2;  // the map's second page is open
+    Toggle("ru")->SetIsOn(true);
+    engine_->Step(1.0 / 60);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenuScene");
+    EXPECT_EQ(game::GameController::CurrentMenuNumber, 0);
+    EXPECT_EQ(game::SceneManager::Instance->next_scene, "") << "at once, not through the loading scene";
+    EXPECT_NE(engine::GameObject::FindActive("Settings")->Find("Title")->GetComponent<engine::Text>()->text,
+              "Play");
 }
 
 }  // namespace

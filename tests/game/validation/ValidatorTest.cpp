@@ -348,6 +348,13 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
         {"missing cartoon scene",
          [](Data& d) { d.Component("Interface", "LevelController")["AfterLevelCartoon"] = "cartoon_1"; },
          level + "Interface: LevelController.AfterLevelCartoon: no scene \"cartoon_1\""},
+        {"cartoon named like a level",
+         [](Data& d) {
+             d.files["scenes/Revelation_cartoon.json"] =
+                 R"({ "objects": [ { "name": "Cartoon", "components": [] } ] })";
+         },
+         "scenes/Revelation_cartoon.json: the scene is no level, but its name \"Revelation_cartoon\" "
+         "contains \"evel\""},
         {"prefab checked as placed, without the level's rules",
          [](Data& d) {
              d.files["prefabs/oven.json"] = R"({ "name": "Oven", "components": [
