@@ -1,8 +1,10 @@
 #include "game/shell/InGameMenu.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progress/ProfileManager.h"
@@ -12,6 +14,7 @@
 namespace game {
 
 THC_REGISTER_COMPONENT(InGameMenu)
+THC_REGISTER_COMPONENT(InGameMenuKeys)
 
 void InGameMenu::OnEnable() {
     engine::Time::SetTimeScale(0);
@@ -71,6 +74,36 @@ void InGameMenu::MoveToScene(const std::string& button_name) {
         return;
     }
     SceneManager::Instance->MoveToScene(target, false);
+}
+
+void InGameMenuKeys::LateUpdate() {
+    if (!Menu) return;
+    const bool wasShown = menuShown_;
+    const bool escape = engine::Input::GetKeyDown(engine::Key::Escape);
+    const bool pause = engine::Input::GetKeyDown(engine::Key::P);
+    Panel* holder = gameObject()->GetComponent<Panel>();
+    if (!wasShown && (escape || pause) && !Menu->gameObject()->activeInHierarchy() &&
+        (!holder || holder->IsCurrent()) && !OtherScreenOpen())
+        Menu->Open();
+    else if (wasShown && pause && Menu->IsCurrent())
+        Menu->Close();
+    menuShown_ = Menu && Menu->gameObject()->activeInHierarchy();
+}
+
+bool InGameMenuKeys::OtherScreenOpen() const {
+    // The panels the menu sits in (the level's interface) are open while it
+    // plays; any other open panel is a screen of its own.
+    const engine::GameObject* menu = Menu->gameObject();
+    std::vector<Panel*> panels;
+    for (engine::Scene* scene : engine::Engine::Get().scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(panels);
+    for (const Panel* panel : panels) {
+        bool holdsMenu = false;
+        for (const engine::GameObject* o = menu; o && !holdsMenu; o = o->parent())
+            holdsMenu = o == panel->gameObject();
+        if (!holdsMenu) return true;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -28,4 +28,26 @@ class InGameMenu : public Panel {
     void OnDisable() override;
 };
 
+// The keyboard way into the in-level menu, on the object that holds the menu's
+// corner button: Escape or P opens the menu while no other screen (shop, level
+// description, dialog, result) is open, and P closes it again. Escape already
+// closes the top panel, so the press that closes the menu never reopens it.
+class InGameMenuKeys : public engine::Component {
+    THC_COMPONENT(InGameMenuKeys, engine::Component)
+  public:
+    engine::Ref<InGameMenu> Menu;
+
+    static void Reflect(engine::TypeBuilder<InGameMenuKeys>& t) { t.Field("Menu", &InGameMenuKeys::Menu); }
+
+  protected:
+    // After every panel's Update, so a press is handled once in its frame.
+    void LateUpdate() override;
+
+  private:
+    bool OtherScreenOpen() const;
+    // The menu was showing when the previous frame ended: this frame's keys
+    // belong to the menu and its confirmation.
+    bool menuShown_ = false;
+};
+
 }  // namespace game

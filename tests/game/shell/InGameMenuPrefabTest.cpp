@@ -1,6 +1,7 @@
 // The shipped in-level menu, played by clicks: the corner button opens it and
 // the level stands still; continue, "no" and Escape step back; restart asks
 // first and then leaves through the loading scene, with time running again.
+// Escape or P opens the menu from the keyboard when no other screen is open.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/progress/ProfileFixture.h"
+#include "game/shell/Panel.h"
 #include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
@@ -47,12 +49,13 @@ class InGameMenuPrefabTest : public ProfileFixture {
         engine::Input::InjectClick(p);
         Step();
     }
-    void PressEscape() {
-        engine::Input::InjectKeyDown(engine::Key::Escape);
+    void Press(engine::Key key) {
+        engine::Input::InjectKeyDown(key);
         Step();
-        engine::Input::InjectKeyUp(engine::Key::Escape);
+        engine::Input::InjectKeyUp(key);
         Step();
     }
+    void PressEscape() { Press(engine::Key::Escape); }
     static GameObject* Find(const char* path) { return GameObject::FindActive("InGameMenu")->Find(path); }
     static bool Shown(const char* path) { return Find(path)->activeInHierarchy(); }
     static std::string TextOf(const char* path) { return Find(path)->GetComponent<engine::Text>()->text; }
@@ -97,6 +100,43 @@ TEST_F(InGameMenuPrefabTest, TheMenuPausesTheLevelUntilItIsClosedByAnyWay) {
     PressEscape();
     EXPECT_FALSE(Shown("Menu"));
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(InGameMenuPrefabTest, EscapeOrPOpensTheMenuOnlyWhileNoOtherScreenIsOpen) {
+    PressEscape();
+    ASSERT_TRUE(Shown("Menu"));
+    EXPECT_FALSE(TimeRuns());
+    PressEscape();  // closes, and the same press does not reopen it
+    EXPECT_FALSE(Shown("Menu"));
+    EXPECT_TRUE(TimeRuns());
+
+    Press(engine::Key::P);
+    ASSERT_TRUE(Shown("Menu"));
+    Press(engine::Key::P);
+    EXPECT_FALSE(Shown("Menu"));
+
+    // Escape with the confirmation up steps back to the menu, not out of it.
+    Press(engine::Key::P);
+    Click(kMap);
+    Press(engine::Key::P);  // the confirmation is on top: P leaves it alone
+    EXPECT_TRUE(Shown("Menu/simple_panel"));
+    PressEscape();
+    EXPECT_FALSE(Shown("Menu/simple_panel"));
+    EXPECT_TRUE(Shown("Menu"));
+    PressEscape();
+    EXPECT_FALSE(Shown("Menu"));
+
+    // Another screen (a shop, a dialog, the result) keeps the keys for itself.
+    GameObject* other = GameObject::Create("ResultPanel");
+    other->AddComponent<game::Panel>();
+    Step();
+    PressEscape();
+    Press(engine::Key::P);
+    EXPECT_FALSE(Shown("Menu"));
+    EXPECT_TRUE(TimeRuns());
+    other->SetActive(false);
+    PressEscape();
+    EXPECT_TRUE(Shown("Menu"));
 }
 
 TEST_F(InGameMenuPrefabTest, RestartAsksThenLeavesThroughTheLoadingSceneWithTimeRunning) {
