@@ -2,11 +2,12 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
+#include "game/common/LevelNumbers.h"
 #include "game/level/LevelController.h"
 #include "game/presentation/SoundManagerConfig.h"
 #include "game/progress/LevelTask.h"
 #include "game/shell/GameController.h"
-#include "game/shell/SceneManager.h"
 
 namespace game::validation {
 namespace {
@@ -55,7 +56,7 @@ void CheckSceneName(const DataFile& file, Problems& problems) {
     const std::filesystem::path path(file.name());
     if (path.parent_path() != "scenes" || file.IsLevel()) return;
     const std::string stem = path.stem().string();
-    if (SceneManager::IsLevelScene(stem))
+    if (LevelNumbers::IsLevelScene(stem))
         file.Report(problems, nullptr, "",
                     "the scene is no level, but its name \"" + stem +
                         "\" contains \"evel\", which marks level scenes; rename it");
