@@ -16,6 +16,27 @@ Vec3 Quat::EulerAngles() const {
     return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    t = Clamp01(t);
+    float cosAngle = Dot(a, b);
+    // q and -q are the same rotation: go the short way round.
+    if (cosAngle < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosAngle = -cosAngle;
+    }
+    float wa = 1 - t, wb = t;
+    // Nearly equal rotations: the straight blend is exact enough and avoids
+    // dividing by a vanishing sine.
+    if (cosAngle < 0.9995f) {
+        const float angle = std::acos(cosAngle), sinAngle = std::sin(angle);
+        wa = std::sin((1 - t) * angle) / sinAngle;
+        wb = std::sin(t * angle) / sinAngle;
+    }
+    Quat q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    const float length = std::sqrt(Dot(q, q));
+    return length > 1e-12f ? Quat{q.x / length, q.y / length, q.z / length, q.w / length} : a;
+}
+
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
     Mat4 r;
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;

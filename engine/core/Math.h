@@ -89,6 +89,12 @@ struct Quat {
         return v + t * w + Vec3::Cross(u, t);
     }
     constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
+    // 1 for the same rotation, -1 for the same rotation written with the
+    // opposite sign; near 0 for rotations half a turn apart.
+    static constexpr float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // The rotation a fraction t of the way from a to b along the shorter arc,
+    // turning at an even speed (t outside 0..1 is clamped).
+    static Quat Slerp(Quat a, Quat b, float t);
     // Angle about the z axis in degrees, the only one a 2D game usually reads.
     float ZAngle() const { return std::atan2(2.f * (w * z + x * y), 1.f - 2.f * (y * y + z * z)) * kRad2Deg; }
     Vec3 EulerAngles() const;

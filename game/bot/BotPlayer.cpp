@@ -49,12 +49,17 @@ bool TakeOne(std::vector<Resource>& from, const Resource& r) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(BotKind kind, uint64_t seed) : kind_(kind), rng_(seed, 0x2545f4914f6cdd1dULL) {}
+BotPlayer::BotPlayer(BotKind kind, uint64_t seed)
+    : kind_(kind), rng_(seed, 0x2545f4914f6cdd1dULL), cards_(kind, seed) {}
 
 void BotPlayer::BeforeFrame() {
     now_ = engine::Time::time();
     LevelController* level = LevelController::Instance;
-    if (!level) return;
+    if (!level) {
+        // No café: perhaps a card table.
+        cards_.BeforeFrame(now_);
+        return;
+    }
     if (level != level_.get()) Rescan(*level);
     if (!scenePlayersOff_) TurnOffScenePlayers();
     if (kind_ == BotKind::Idle) return;

@@ -6,7 +6,8 @@
 // next object on the way to a wanted item, a chore that gives hearts, or a
 // tray slot holding something nobody wants. It never changes the game's state
 // in any other way, and its own randomness comes from a generator of its own,
-// so that it cannot shift the game's draws.
+// so that it cannot shift the game's draws. On a card table, where there is
+// no café, it plays the cards instead (CardPlayer).
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/bot/BotKind.h"
+#include "game/bot/CardPlayer.h"
 #include "game/bot/Kitchen.h"
 #include "game/level/visits/ClientPlace.h"
 
@@ -30,7 +32,7 @@ class BotPlayer {
 
     BotKind kind() const { return kind_; }
     // Taps made so far.
-    int taps() const { return taps_; }
+    int taps() const { return taps_ + cards_.taps(); }
 
   private:
     // What the bot remembers of one client place.
@@ -80,6 +82,7 @@ class BotPlayer {
     double now_ = 0;
     int taps_ = 0;
     bool scenePlayersOff_ = false;
+    CardPlayer cards_;
 };
 
 }  // namespace game

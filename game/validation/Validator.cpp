@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "game/validation/AssetChecks.h"
+#include "game/validation/CardTableChecks.h"
 #include "game/validation/FigureChecks.h"
 #include "game/validation/GraphChecks.h"
 #include "game/validation/LevelInterfaceChecks.h"
@@ -33,6 +34,7 @@ const std::vector<NamedCheck>& AllChecks() {
         {"text keys", CheckTextKeys, false},
         {"figure images", CheckFigureImages, false},
         {"upgrade targets", CheckUpgradeTargets, false},
+        {"card tables", CheckCardTables, false},
         {"client template", CheckClientTemplate, true},
         {"connectivity", CheckConnectivity, true},
         {"level interface", CheckLevelInterface, true},
