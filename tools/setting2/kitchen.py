@@ -9,6 +9,7 @@ O = "sprites/setting2/objects"
 G = "sprites/setting2/goods"
 A = "anim/setting2/objects"
 S0 = "audio/setting0"
+S2 = "audio/setting2"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
 TIN = "#d9e2ec"
@@ -255,7 +256,7 @@ def make_prefabs(brew, grill, blend):
            [{"type": "InteractableObject", "Name": "tea_urn"},
             {"type": "UseCounter", "_maxUseCount": 1},
             {"type": "ProcessTimer", "WarmingUpTime": 5, "SteadiTime": -1, "CoolDownTime": -1,
-             "AnimationClip": brew, "StartCookingAudioClip": f"{S0}/coffee_hiss",
+             "AnimationClip": brew, "StartCookingAudioClip": f"{S2}/urn_swirl",
              "EndCookingAudioClip": f"{S0}/coffee_ready"},
             {"type": "Output", "Resourse": f"{G}/urn_tea"},
             {"type": "WorkerController", "workerType": "HERO", "WorkTime": 0.5,
@@ -271,7 +272,7 @@ def make_prefabs(brew, grill, blend):
            "(it holds the recipe). Worked by a click: no waypoint needed.",
            [{"type": "InteractableObject", "Name": "mint_pot"},
             {"type": "Output", "Resourse": f"{G}/mint"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/flower_water"},
+            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S2}/mint_crush"},
             {"type": "BoxCollider2D", "offset": [0, 0.5], "size": [0.8, 1.0]}],
            [image(f"{O}/mint_pot"), click_fx(0.6)])
     prefab("grill", "Barbecue. A fish from the fish box sizzles into a grilled fish (6 s), which stays\n"
@@ -283,7 +284,7 @@ def make_prefabs(brew, grill, blend):
            [{"type": "InteractableObject", "Name": "grill"},
             {"type": "UseCounter", "_maxUseCount": 1},
             {"type": "ProcessTimer", "WarmingUpTime": 6, "SteadiTime": 7, "CoolDownTime": 3,
-             "AnimationClip": grill, "StartCookingAudioClip": f"{S0}/oven_sizzle",
+             "AnimationClip": grill, "StartCookingAudioClip": f"{S2}/fish_sizzle",
              "EndCookingAudioClip": f"{S0}/oven_ding", "FireCookingAudioClip": f"{S0}/oven_burn"},
             {"type": "Output", "Resourse": f"{G}/fish"},
             {"type": "WorkerController", "workerType": "HERO", "WorkTime": 0.5},
@@ -347,7 +348,7 @@ def make_prefabs(brew, grill, blend):
            [{"type": "InteractableObject", "Name": "blender"},
             {"type": "Output", "Resourse": f"{G}/smoothie"},
             {"type": "WorkerController", "workerType": "HERO", "PreWorkTime": 1.2, "WorkTime": 0.5,
-             "WorkClip": blend, "WorkAudioClip": f"{S0}/juice_press"},
+             "WorkClip": blend, "WorkAudioClip": f"{S2}/blender_whir"},
             {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.1, 1.4]}],
            [image(f"{O}/blender"), click_fx(0.7)])
     slices = [obj("None", active=False)] + [
@@ -384,7 +385,7 @@ def make_prefabs(brew, grill, blend):
              "clientsAnimators": [f"anim/setting2/look_{looks[(i + 1) % len(looks)]}" for i in range(12)]},
             {"type": "HeartOutput", "HeartText": "Heart_SurfWax"},
             {"type": "WorkerController", "workerType": "HERO", "WorkTime": 1.0,
-             "WorkAudioClip": f"{S0}/newspaper_rustle"},
+             "WorkAudioClip": f"{S2}/wax_rub"},
             {"type": "BoxCollider2D", "offset": [-0.3, 0.6], "size": [1.9, 1.3]}],
            [image(f"{O}/surf_wax"),
             obj("ClientPositions", children=[
