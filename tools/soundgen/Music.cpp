@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Beach.h"
 #include "Saloon.h"
 
 namespace soundgen {
@@ -152,7 +153,7 @@ std::vector<Piece> GamePieces() {
     return {cafe,
             menu,
             SaloonPiece(),
-            variant("music/setting2", 112, -7, 37, true, false),
+            BeachPiece(),
             variant("music/setting3", 90, -3, 41, false, true),
             variant("music/setting4", 100, -5, 53, true, false),
             variant("music/setting5", 84, -2, 67, false, true)};
