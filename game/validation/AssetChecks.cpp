@@ -54,8 +54,10 @@ void CheckNextScene(const DataFile& file, Problems& problems) {
 
 void CheckSceneName(const DataFile& file, Problems& problems) {
     const std::filesystem::path path(file.name());
-    if (path.parent_path() != "scenes" || file.IsLevel()) return;
     const std::string stem = path.stem().string();
+    // A level's scene is named after its number ("level_103" also for a card
+    // game, which has no level controller).
+    if (path.parent_path() != "scenes" || file.IsLevel() || LevelNumbers::NumberOfScene(stem) > 0) return;
     if (LevelNumbers::IsLevelScene(stem))
         file.Report(problems, nullptr, "",
                     "the scene is no level, but its name \"" + stem +
