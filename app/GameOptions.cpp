@@ -15,6 +15,7 @@
 #include "engine/platform/InputScript.h"
 #include "game/common/LevelNumbers.h"
 #include "game/shell/BuildOverrides.h"
+#include "game/shell/GameVersion.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ using engine::ValueKind;
 std::vector<OptionSpec> CommonOptions() {
     std::vector<OptionSpec> o = {
         {"help", {}},
+        {"version", {}},
         {"verbose", {}},
         {"scene", {ValueKind::NonEmpty}},
         {"level", {ValueKind::Integer}, 1, INT_MAX},
@@ -144,6 +146,10 @@ std::optional<int> ReadCommon(const Program& program, const engine::CommandLine&
     if (!cl.ok()) return Usage(program, cl.error());
     if (cl.Has("help")) {
         std::cout << program.usage;
+        return 0;
+    }
+    if (cl.Has("version")) {
+        std::cout << program.name << " " << game::GameVersion() << "\n";
         return 0;
     }
     std::string error;

@@ -22,7 +22,7 @@ using engine::ValueKind;
 
 const char* kUsage =
     "usage: threehearts [--scene NAME | --level N] [--seconds T] [--seed S] [--data-dir D] [--size WxH]\n"
-    "                   [--fullscreen] [--verbose] [--headless [--screenshot FILE.png]\n"
+    "                   [--fullscreen] [--verbose] [--help] [--version] [--headless [--screenshot FILE.png]\n"
     "                   [--screenshot-at T FILE.png]... [--input FILE] [--events] [--dump PATH]...]\n";
 
 }  // namespace

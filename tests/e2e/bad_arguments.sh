@@ -82,3 +82,12 @@ if [[ $failures -gt 0 ]]; then
   exit 1
 fi
 echo "every bad command line was refused"
+
+# --help and --version answer on standard output and succeed.
+for program in threehearts thc-sim; do
+  "$bin/$program" --help >"$work/out" 2>"$work/err"
+  grep -q "^usage: $program" "$work/out" && [ ! -s "$work/err" ] || { echo "$program --help"; exit 1; }
+  "$bin/$program" --version >"$work/out" 2>"$work/err"
+  grep -qE "^$program [0-9]+\.[0-9]+\.[0-9]+$" "$work/out" && [ ! -s "$work/err" ] ||
+    { echo "$program --version"; cat "$work/out"; exit 1; }
+done
