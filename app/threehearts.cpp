@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const bool buildOptionsOk = error.empty() && game::BuildOverrides::TakeFromArgs(argc, argv, error);
     if (!buildOptionsOk || !engine::ParseAppOptions(argc, argv, options, error, help) || help) {
         if (!error.empty()) std::cerr << "threehearts: " << error << "\n";
-        std::cerr << "usage: threehearts [--scene NAME | --level N] [--seconds T] [--seed S] [--data-dir D]\n"
+        std::cerr << "usage: threehearts [--scene NAME|MapScene | --level N] [--seconds T] [--seed S] [--data-dir D]\n"
                      "                   [--size WxH] [--fullscreen] [--headless] [--screenshot FILE.png]\n"
                   << "                   " << game::BuildOverrides::Usage() << "\n";
         return help && error.empty() ? 0 : 2;
@@ -50,6 +50,11 @@ int main(int argc, char** argv) {
     // A level goes through the scene changer from an empty start, so that it
     // comes up behind the loading scene exactly as when it is chosen on the map.
     if (level > 0) options.scene = "empty";
+    // "MapScene" is the main menu opened on its map, as after a level.
+    if (options.scene == "MapScene") {
+        options.scene = "MainMenuScene";
+        game::GameController::CurrentMenuNumber = 1;
+    }
     const std::string scene = options.scene;
     options.beforeFirstScene = [level, scene] {
         game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();

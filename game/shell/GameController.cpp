@@ -41,7 +41,9 @@ bool GameController::IsTypeActive(BUILDS_TYPE b) {
 }
 
 int GameController::SettingIndex(int levelNumber) {
-    if (levelNumber > 100) return levelNumber - 101;
+    // Extra levels take the six settings' looks three by three: 101-103 the
+    // first, 104-106 the second, and so on.
+    if (levelNumber > 100) return (levelNumber - 101) / 3;
     if (levelNumber > 60) return levelNumber - 61;
     return (levelNumber - 1) / 10;
 }
