@@ -9,9 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HeadlessRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
+#include "game/bot/BotPlayer.h"
+#include "game/level/LevelController.h"
 #include "game/progress/LevelDescription.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/BuildOverrides.h"
@@ -67,7 +70,7 @@ class MapTest : public ::testing::Test {
     }
     engine::Engine& engine() { return run_.engine(); }
 
-    thc_test::ScriptedLevelRun run_{"map", 1, false};
+    thc_test::ScriptedLevelRun run_{"map", 1, true};
     engine::GameObject* map_ = nullptr;
 };
 
@@ -247,6 +250,37 @@ TEST_F(MapTest, TheExtrasHolderReplacesTheStoryScreens) {
     map.ShowExtraLevels(false);
     EXPECT_TRUE(Level(1)->activeInHierarchy());
     EXPECT_TRUE(map_->Find("Controls/RightButton")->activeSelf());
+}
+
+// A new player wins level 1 with the bot and comes back to the map: level 2
+// opens with the pointer on it, and level 1 shows its stars.
+TEST_F(MapTest, WinningTheFirstLevelOpensTheSecond) {
+    OpenMap();
+    EXPECT_FALSE(IsOpen(2));
+    game::GameController::CurrentLevelNumber = 1;
+    game::BotPlayer bot(game::BotKind::Expert, 7);
+    engine::RunOptions ro;
+    ro.seed = 7;
+    ro.maxSeconds = 900;
+    ro.beforeFrame = [&] { bot.BeforeFrame(); };
+    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
+    engine::RunResult res = engine::RunHeadless(engine(), "level_1", ro);
+    ASSERT_TRUE(res.ok) << res.error;
+    ASSERT_TRUE(game::LevelController::LastOutcome);
+    const int stars = game::LevelController::LastOutcome->starCount;
+    ASSERT_GE(stars, 1);
+
+    CMapScene& map = OpenMap();
+    EXPECT_TRUE(IsOpen(1));
+    EXPECT_TRUE(IsOpen(2));
+    EXPECT_FALSE(IsOpen(3));
+    EXPECT_EQ(map.lastLevels[0], 2);
+    EXPECT_EQ(map_->Find("Move/StandartLevels/pointer")->rectTransform()->anchoredPosition.x,
+              Level(2)->rectTransform()->anchoredPosition.x);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Level(1)->GetChild(2 + k)->activeSelf(), k < stars) << k;
+        EXPECT_EQ(ProfileManager::GetProperty(game::LevelButton::ShownKey(k, 1)), k < stars ? 1 : 0) << k;
+    }
 }
 
 }  // namespace
