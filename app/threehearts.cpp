@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     const bool buildOptionsOk = error.empty() && game::BuildOverrides::TakeFromArgs(argc, argv, error);
     if (!buildOptionsOk || !engine::ParseAppOptions(argc, argv, options, error, help) || help) {
         if (!error.empty()) std::cerr << "threehearts: " << error << "\n";
-        std::cerr << "usage: threehearts [--scene NAME|MapScene | --level N] [--seconds T] [--seed S] [--data-dir D]\n"
+        std::cerr << "usage: threehearts [--scene NAME|MapScene | --level N] [--seconds T] [--seed S] "
+                     "[--data-dir D]\n"
                      "                   [--size WxH] [--fullscreen] [--headless] [--screenshot FILE.png]\n"
                   << "                   " << game::BuildOverrides::Usage() << "\n";
         return help && error.empty() ? 0 : 2;

@@ -325,6 +325,7 @@ void CMapScene::ShowExtraLevels(bool show) {
                                   rect->anchoredPosition.y};
     if (LeftButton) LeftButton->gameObject()->SetActive(!show && CurrentLevelScreen > 0);
     if (RightButton) RightButton->gameObject()->SetActive(!show && CurrentLevelScreen < ScreenMax);
+    if (engine::GameObject* play = gameObject()->FindDescendant("PlayButton", true)) play->SetActive(!show);
     for (const char* name : {"ExtrasButton", "StoryButton"})
         if (engine::GameObject* toggle = gameObject()->FindDescendant(name, true))
             toggle->SetActive((std::string(name) == "StoryButton") == show);

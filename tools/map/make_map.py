@@ -176,11 +176,6 @@ def blank():
     return svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>')
 
 
-def board():
-    return svg(96, 96, '<rect x="2" y="6" width="92" height="88" rx="20" fill="#c98b5e"/>\n'
-                       '<rect x="2" y="2" width="92" height="88" rx="20" fill="#fff4e0" stroke="#e07a3f" stroke-width="4"/>')
-
-
 # ---------------------------------------------------------------- the prefab
 
 def rect(x=0, y=0, w=100, h=100, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
@@ -254,17 +249,17 @@ def prefab():
     std.append(obj("pointer", rect(0, 0, 10, 10), [], [obj("Arrow", rect(0, 112, 56, 66), [image("sprites/map/pointer")])]))
 
     ext_path = "Move/ExtraLevels"
-    ext = [obj("Board", rect(0, -20, 1000, 520), [image("sprites/map/board", sliced=True, raycast=True)]),
+    ext = [obj("Board", rect(0, -10, 1000, 540), [image("sprites/ui/panel", "#fffaf2ff", sliced=True, raycast=True)]),
            obj("Title", rect(0, 200, 700, 60), [text("MapExtras", 40, "#8d3b3f")])]
     for k in range(EXTRAS):
         row, col = divmod(k, 6)
-        ext.append(level_button(ext_path, 101 + k, -375 + col * 150, 80 - row * 150,
+        ext.append(level_button(ext_path, 101 + k, -375 + col * 150, 100 - row * 140,
                                 "sprites/setting0/place/menu_level_badge", 104))
     ext.append(obj("pointer", rect(0, 0, 10, 10), [], [obj("Arrow", rect(0, 104, 52, 62), [image("sprites/map/pointer")])]))
 
     bgs = []
     for s in range(SCREENS):
-        sign = obj("Sign", rect(0, 300, 620, 76), [image("sprites/map/board", sliced=True)],
+        sign = obj("Sign", rect(0, 300, 620, 76), [image("sprites/ui/panel", "#fffaf2ff", sliced=True)],
                    [obj("Title", rect(0, 2, 560, 60), [text(f"MapSetting{s}", 38, LOOKS[s]["sign"])])])
         bgs.append(obj(f"Screen{s}", rect(s * STEP, 0, BG_W, BG_H), [image(f"sprites/map/screen_{s}")], [sign]))
 
@@ -372,7 +367,7 @@ def main():
     for s in range(SCREENS):
         write(os.path.join(SPRITES, f"screen_{s}.svg"), background(s))
     for name, body in [("star", star_mark()), ("badge_locked", badge_base()), ("lock", lock()),
-                       ("pointer", pointer()), ("arrow", arrow()), ("blank", blank()), ("board", board())]:
+                       ("pointer", pointer()), ("arrow", arrow()), ("blank", blank())]:
         write(os.path.join(SPRITES, f"{name}.svg"), body)
     header = ("// The level map (tools/map/make_map.py): six settings' screens on the strip \"Move\",\n"
               "// the extra levels' holder, the paging arrows, the play button and the level\n"
