@@ -391,6 +391,10 @@ bool SceneManager::Exists(const std::string& name) {
     return Builders().count(name) || std::filesystem::exists(App::assetsPath() / "scenes" / (name + ".json"));
 }
 void SceneManager::RegisterBuilder(const std::string& name, Builder b) {
+    if (!b) {
+        Builders().erase(name);
+        return;
+    }
     Builders()[name] = std::move(b);
 }
 Event<const std::string&>& SceneManager::sceneLoaded() {

@@ -60,7 +60,8 @@ class SceneManager {
     static Scene* ActiveScene();
     // True when a file or a builder for this scene exists.
     static bool Exists(const std::string& name);
-    // Scenes made in code (tests, tools); a builder wins over a file.
+    // Scenes made in code (tests, tools); a builder wins over a file. An
+    // empty builder takes the name's builder away again.
     static void RegisterBuilder(const std::string& name, Builder b);
     // Raised after a scene has been activated, with its name.
     static Event<const std::string&>& sceneLoaded();

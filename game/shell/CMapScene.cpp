@@ -292,11 +292,23 @@ engine::Routine CMapScene::AnimationLevelScreenChange(int32_t target) {
 }
 
 void CMapScene::Update() {
+    BobPointer();
     if (!MapPanel || !MapPanel->IsCurrent()) return;
     if (engine::GameObject* story = Holder("StandartLevels"); !story || !story->activeSelf()) return;
     if (change_.running() || swipe_.running()) return;
     if (!engine::Input::GetMouseButtonDown(0)) return;
     swipe_ = StartRoutine(WatchSwipe(engine::Input::mousePosition(), engine::Time::unscaledTime()));
+}
+
+void CMapScene::BobPointer() {
+    // The pointer's arrow nods over the next level, a little over once a second.
+    engine::GameObject* holder = Holder("StandartLevels");
+    engine::GameObject* pointer = holder ? holder->FindChild("pointer") : nullptr;
+    if (!pointer || !pointer->activeInHierarchy() || pointer->childCount() == 0) return;
+    auto* arrow = pointer->GetChild(0)->rectTransform();
+    if (!arrow) return;
+    if (!pointerRest_) pointerRest_ = arrow->anchoredPosition.y;
+    arrow->anchoredPosition.y = *pointerRest_ + 10 * static_cast<float>(std::sin(engine::Time::time() * 7));
 }
 
 engine::Routine CMapScene::WatchSwipe(engine::Vec2 start, double startTime) {

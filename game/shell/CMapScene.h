@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,11 @@ class CMapScene : public engine::Component {
     engine::GameObject* Holder(const std::string& name) const;
     engine::Routine AnimationLevelScreenChange(int32_t target);
     engine::Routine WatchSwipe(engine::Vec2 start, double startTime);
+    void BobPointer();
     engine::RoutineHandle change_, swipe_;
     // The open story or challenge level the pointer stands on; 0 for none.
     int32_t pointerLevel_ = 0;
+    std::optional<float> pointerRest_;
 };
 
 }  // namespace game

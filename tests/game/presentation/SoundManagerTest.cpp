@@ -16,10 +16,10 @@ namespace {
 
 class SoundManagerTest : public ProfileFixture {
   protected:
+    static constexpr const char* kScenes[] = {"MainMenuScene", "level_1", "level_2", "level_11"};
     void SetUp() override {
         ProfileFixture::SetUp();
-        for (const char* name : {"MainMenuScene", "level_1", "level_2", "level_11"})
-            engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
+        for (const char* name : kScenes) engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
         auto config = std::make_shared<SoundManagerConfig>();
         config->MainMenu = engine::Assets::Load<engine::AudioClip>("audio/music/main_menu");
         config->SettingSounds = {engine::Assets::Load<engine::AudioClip>("audio/music/setting0_cafe"),
@@ -29,6 +29,11 @@ class SoundManagerTest : public ProfileFixture {
         CSoundManager::Initialize(config);
         manager = CSoundManager::Instance.get();
         ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override {
+        // The real scenes come back for the tests that follow.
+        for (const char* name : kScenes) engine::SceneManager::RegisterBuilder(name, nullptr);
+        ProfileFixture::TearDown();
     }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine_->Step(1.0 / 60);

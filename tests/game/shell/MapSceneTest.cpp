@@ -50,7 +50,7 @@ class MapTest : public ::testing::Test {
         engine().Step(kFrame);
         map_ = Find("MapPanel");
         if (!map_ || !map_->activeInHierarchy() || !map_->GetComponent<CMapScene>()) {
-            ADD_FAILURE() << "the map did not open";
+            ADD_FAILURE() << "the map did not open: " << (map_ ? "inactive or without its controller" : "missing");
             std::abort();
         }
         return *map_->GetComponent<CMapScene>();
