@@ -50,7 +50,8 @@ class MapTest : public ::testing::Test {
         engine().Step(kFrame);
         map_ = Find("MapPanel");
         if (!map_ || !map_->activeInHierarchy() || !map_->GetComponent<CMapScene>()) {
-            ADD_FAILURE() << "the map did not open: " << (map_ ? "inactive or without its controller" : "missing");
+            ADD_FAILURE() << "the map did not open: "
+                          << (map_ ? "inactive or without its controller" : "missing");
             std::abort();
         }
         return *map_->GetComponent<CMapScene>();
