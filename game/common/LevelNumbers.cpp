@@ -12,7 +12,9 @@ LevelKind KindOf(int level) {
 }
 
 int SettingIndex(int level) {
-    if (level > kLastChallenge) return level - (kLastChallenge + 1);
+    // Extra levels take the six settings' places three by three: 101-103 the
+    // first, 104-106 the second, and so on.
+    if (level > kLastChallenge) return (level - (kLastChallenge + 1)) / 3;
     if (level > kLastStory) return level - (kLastStory + 1);
     return (level - 1) / 10;
 }

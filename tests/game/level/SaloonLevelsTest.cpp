@@ -1,6 +1,6 @@
 // The saloon's levels played headless through the player's clicks: the staff
-// wear the saloon's cowboy hat in its levels (and no hat where the level's
-// number belongs to another setting's hat), and the shoeshine stand sends its
+// wear the saloon's cowboy hat in its levels (its extras 104 to 106 included),
+// and the shoeshine stand sends its
 // riders in one after another, each in the next look of its list, each
 // leaving a heart when the hero has shined the boots.
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST_P(SaloonHats, StaffWearTheCowboyHatOnlyInTheSaloonsSetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SaloonHats,
-                         ::testing::Values(HatCase{11, true}, HatCase{62, true}, HatCase{104, false}),
+                         ::testing::Values(HatCase{11, true}, HatCase{62, true}, HatCase{104, true}),
                          [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 // A player who clicks the stand whenever a rider sits there waiting.

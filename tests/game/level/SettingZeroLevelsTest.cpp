@@ -89,16 +89,24 @@ TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
     thc_test::ScriptedLevelRun run("setting0_menu", 1, false);
     engine::Engine& engine = run.engine();
     MakePlayer();
+    // A player who has played them all: every button is open.
+    for (int level : kLevels) game::ProfileManager::SetStarValue(0, level, 100);
     for (int level : kLevels) {
         const std::string name = "level_" + std::to_string(level);
         SCOPED_TRACE(name);
         ASSERT_TRUE(engine.LoadSceneNow("MainMenuScene")) << engine.lastLoadError();
         engine.Step(1.0 / 60);
-        // The play button opens the map; the level's button there opens the level.
+        // The play button opens the map; the level's button there opens its
+        // description, whose Play opens the level.
         Click("MainMenuPanel/PlayButton");
         engine.Step(1.0 / 60);
+        // The map opens on the saloon, the next setting to play: page back.
+        Click("MapPanel/Controls/LeftButton");
+        for (int i = 0; i < 40; ++i) engine.Step(1.0 / 60);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenuScene");
-        Click("MapPanel/Board/Levels/" + name);
+        Click("MapPanel/Move/StandartLevels/" + name);
+        engine.Step(1.0 / 60);
+        Click("MapPanel/LevelDescription/Buttons/" + name);
         engine.Step(1.0 / 60);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingScene");
         ASSERT_TRUE(game::SceneManager::Instance);

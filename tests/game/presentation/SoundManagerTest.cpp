@@ -16,10 +16,10 @@ namespace {
 
 class SoundManagerTest : public ProfileFixture {
   protected:
+    static constexpr const char* kScenes[] = {"MainMenuScene", "level_1", "level_2", "level_11"};
     void SetUp() override {
         ProfileFixture::SetUp();
-        for (const char* name : {"MainMenuScene", "level_1", "level_2", "level_11"})
-            engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
+        for (const char* name : kScenes) engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
         auto config = std::make_shared<SoundManagerConfig>();
         config->MainMenu = engine::Assets::Load<engine::AudioClip>("audio/music/main_menu");
         config->SettingSounds = {engine::Assets::Load<engine::AudioClip>("audio/music/setting0_cafe"),
@@ -31,9 +31,8 @@ class SoundManagerTest : public ProfileFixture {
         ASSERT_NE(manager, nullptr);
     }
     void TearDown() override {
-        // Later tests load the real scenes of these names.
-        for (const char* name : {"MainMenuScene", "level_1", "level_2", "level_11"})
-            engine::SceneManager::RegisterBuilder(name, nullptr);
+        // The real scenes come back for the tests that follow.
+        for (const char* name : kScenes) engine::SceneManager::RegisterBuilder(name, nullptr);
         ProfileFixture::TearDown();
     }
     void Seconds(double s) {

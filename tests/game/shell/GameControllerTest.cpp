@@ -49,11 +49,12 @@ TEST(GameControllerRules, SquareScreenUpToThirteenByNine) {
 TEST(GameControllerRules, SettingIndexAndThePublishersOneCountedFromOne) {
     GameController::GameEventHandeler handler;
     struct Case {
-        int level, setting;
-    } cases[] = {{1, 0}, {10, 0}, {11, 1}, {60, 5}, {61, 0}, {62, 1}, {100, 39}, {101, 0}, {105, 4}};
+        int level, setting, publisherChapter;
+    } cases[] = {{1, 0, 1},     {10, 0, 1},  {11, 1, 2},  {60, 5, 6},  {61, 0, 1},  {62, 1, 2},
+                 {100, 39, 40}, {101, 0, 1}, {104, 1, 4}, {105, 1, 5}, {106, 1, 6}, {118, 5, 18}};
     for (auto c : cases) {
         EXPECT_EQ(GameController::SettingIndex(c.level), c.setting) << c.level;
-        EXPECT_EQ(handler.GetSettingIndex(c.level), c.setting + 1) << c.level;
+        EXPECT_EQ(handler.GetSettingIndex(c.level), c.publisherChapter) << c.level;
     }
 }
 

@@ -31,7 +31,7 @@ TEST(HatsSetter, PutsOnTheHatOfTheLevelsSettingOnce) {
         const char* hat;
     };
     for (Case c : {Case{3, "no_hat"}, Case{25, "soloma_hat"}, Case{61, "default_hat"}, Case{55, "flower_hat"},
-                   Case{70, "no_hat"}, Case{110, "no_hat"}}) {
+                   Case{70, "no_hat"}, Case{110, "green_hat"}}) {
         engine::Engine engine;
         GameController::CurrentLevelNumber = c.level;
         auto* worker = engine::GameObject::Create("Worker");

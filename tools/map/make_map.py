@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Draws the level map: one background per setting's screen, the map's own
+badges and marks, and writes the map panel prefab that lays the level
+buttons out on those screens.
+
+Writes assets/sprites/map/*.svg and assets/prefabs/map/MapPanel.json.
+Run from anywhere: python3 tools/map/make_map.py
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SPRITES = os.path.join(ROOT, "assets", "sprites", "map")
+PREFAB = os.path.join(ROOT, "assets", "prefabs", "map", "MapPanel.json")
+
+SCREENS = 6
+STEP = 1280          # canvas units between two screens on the strip
+BG_W, BG_H = 1400, 860
+CHALLENGE = 61
+EXTRAS = 18
+
+# Where the ten story levels of a screen sit, along the road, and the challenge.
+PATH = [(-400, -200), (-270, -240), (-140, -180), (-10, -235), (120, -170),
+        (250, -225), (380, -150), (350, -10), (220, 70), (80, 120)]
+CHALLENGE_AT = (-90, 140)
+
+# Each setting's palette: sky, far hills, ground, road, title sign.
+LOOKS = [
+    dict(sky="#bfe3f2", hill="#9fd3a8", ground="#7cc08a", road="#f3e0b8", edge="#d9b98a", sign="#8d3b3f"),
+    dict(sky="#f6d9a8", hill="#e6b57e", ground="#dba56a", road="#f5e2bc", edge="#c98b5e", sign="#7a4a2a"),
+    dict(sky="#c7e6f5", hill="#8cc7d9", ground="#f0dca4", road="#fff4d6", edge="#d8c08a", sign="#2f6f8f"),
+    dict(sky="#d8ecd2", hill="#8fb98a", ground="#6fa56a", road="#e8dcc0", edge="#b9a27c", sign="#3e6b3a"),
+    dict(sky="#d9d4ef", hill="#a99fd0", ground="#8f88b8", road="#ece6f7", edge="#b7acd6", sign="#4a3f7a"),
+    dict(sky="#f7e7b4", hill="#e3c777", ground="#cfae5c", road="#fbf0d0", edge="#d9bd78", sign="#7a5a16"),
+]
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+
+
+def to_svg(x, y):
+    """Canvas units (origin in the middle, y up) to the background's pixels."""
+    return BG_W / 2 + x, BG_H / 2 - y
+
+
+def road(look):
+    pts = [to_svg(x, y) for x, y in [(-760, -200)] + PATH + [CHALLENGE_AT]]
+    d = "M" + " L".join(f"{x:.0f} {y:.0f}" for x, y in pts)
+    return (f'<path d="{d}" fill="none" stroke="{look["edge"]}" stroke-width="64" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>\n'
+            f'<path d="{d}" fill="none" stroke="{look["road"]}" stroke-width="48" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>\n'
+            f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="14 18" '
+            f'opacity="0.7"/>')
+
+
+def clouds(color="#ffffff"):
+    out = []
+    for cx, cy, s in [(210, 110, 1.0), (1150, 80, 1.2), (720, 60, 0.8)]:
+        out.append(f'<g fill="{color}" opacity="0.9"><ellipse cx="{cx}" cy="{cy}" rx="{60*s:.0f}" ry="{22*s:.0f}"/>'
+                   f'<ellipse cx="{cx+40*s:.0f}" cy="{cy-14*s:.0f}" rx="{40*s:.0f}" ry="{24*s:.0f}"/>'
+                   f'<ellipse cx="{cx-36*s:.0f}" cy="{cy-8*s:.0f}" rx="{30*s:.0f}" ry="{18*s:.0f}"/></g>')
+    return "\n".join(out)
+
+
+def tree(x, y, s=1.0, leaf="#5fa86b"):
+    return (f'<rect x="{x-6*s:.0f}" y="{y-10*s:.0f}" width="{12*s:.0f}" height="{34*s:.0f}" fill="#8a5a3b"/>'
+            f'<circle cx="{x}" cy="{y-28*s:.0f}" r="{30*s:.0f}" fill="{leaf}"/>'
+            f'<circle cx="{x-12*s:.0f}" cy="{y-38*s:.0f}" r="{10*s:.0f}" fill="#ffffff" opacity="0.25"/>')
+
+
+def cactus(x, y, s=1.0):
+    c = "#6f9e4f"
+    return (f'<rect x="{x-10*s:.0f}" y="{y-70*s:.0f}" width="{20*s:.0f}" height="{70*s:.0f}" rx="{10*s:.0f}" fill="{c}"/>'
+            f'<rect x="{x-34*s:.0f}" y="{y-52*s:.0f}" width="{14*s:.0f}" height="{30*s:.0f}" rx="{7*s:.0f}" fill="{c}"/>'
+            f'<rect x="{x-34*s:.0f}" y="{y-30*s:.0f}" width="{30*s:.0f}" height="{12*s:.0f}" rx="{6*s:.0f}" fill="{c}"/>'
+            f'<rect x="{x+20*s:.0f}" y="{y-60*s:.0f}" width="{14*s:.0f}" height="{34*s:.0f}" rx="{7*s:.0f}" fill="{c}"/>'
+            f'<rect x="{x+4*s:.0f}" y="{y-38*s:.0f}" width="{30*s:.0f}" height="{12*s:.0f}" rx="{6*s:.0f}" fill="{c}"/>')
+
+
+def cafe(x, y):
+    """The café on the town's corner: brick front, striped awning, big window."""
+    return f'''<g transform="translate({x} {y})">
+<rect x="-150" y="-190" width="300" height="190" fill="#e9c7a0"/>
+<rect x="-150" y="-210" width="300" height="26" fill="#8d3b3f"/>
+<path d="M-170 -120 L170 -120 L150 -80 L-150 -80 Z" fill="#f4a259"/>
+<g fill="#ffffff">{"".join(f'<path d="M{-150+i*50} -80 L{-125+i*50} -80 L{-115+i*50} -120 L{-140+i*50} -120 Z" opacity="0.9"/>' for i in range(6))}</g>
+<rect x="-120" y="-70" width="140" height="60" rx="6" fill="#bfe3f2" stroke="#8d3b3f" stroke-width="6"/>
+<rect x="50" y="-76" width="64" height="76" rx="6" fill="#8d3b3f"/>
+<circle cx="102" cy="-38" r="5" fill="#ffc93c"/>
+<rect x="-70" y="-178" width="140" height="40" rx="8" fill="#fff4e0" stroke="#8d3b3f" stroke-width="4"/>
+<circle cx="-40" cy="-158" r="8" fill="#e05a5a"/><circle cx="0" cy="-158" r="8" fill="#e05a5a"/><circle cx="40" cy="-158" r="8" fill="#e05a5a"/>
+</g>'''
+
+
+def saloon(x, y):
+    """The saloon: a false-front timber house with a porch and swing doors."""
+    return f'''<g transform="translate({x} {y})">
+<path d="M-160 0 L-160 -170 L-110 -170 L-110 -230 L110 -230 L110 -170 L160 -170 L160 0 Z" fill="#b9773f"/>
+<g stroke="#8f5a2c" stroke-width="3">{"".join(f'<line x1="-160" y1="{-20-i*30}" x2="160" y2="{-20-i*30}"/>' for i in range(5))}</g>
+<rect x="-95" y="-222" width="190" height="44" rx="4" fill="#f5e2bc" stroke="#7a4a2a" stroke-width="5"/>
+<rect x="-180" y="-96" width="360" height="14" fill="#7a4a2a"/>
+<rect x="-170" y="-84" width="10" height="84" fill="#7a4a2a"/><rect x="160" y="-84" width="10" height="84" fill="#7a4a2a"/>
+<rect x="-32" y="-70" width="30" height="44" fill="#e6b57e" stroke="#7a4a2a" stroke-width="4"/>
+<rect x="2" y="-70" width="30" height="44" fill="#e6b57e" stroke="#7a4a2a" stroke-width="4"/>
+<rect x="-130" y="-150" width="60" height="40" fill="#f6d9a8" stroke="#7a4a2a" stroke-width="4"/>
+<rect x="70" y="-150" width="60" height="40" fill="#f6d9a8" stroke="#7a4a2a" stroke-width="4"/>
+</g>'''
+
+
+def house(x, y, wall, roof):
+    return f'''<g transform="translate({x} {y})">
+<rect x="-120" y="-150" width="240" height="150" fill="{wall}"/>
+<path d="M-140 -150 L0 -240 L140 -150 Z" fill="{roof}"/>
+<rect x="-90" y="-110" width="60" height="50" rx="6" fill="#ffffff" opacity="0.85"/>
+<rect x="30" y="-100" width="56" height="100" rx="6" fill="{roof}"/>
+</g>'''
+
+
+def background(s):
+    look = LOOKS[s]
+    parts = [f'<rect width="{BG_W}" height="{BG_H}" fill="{look["sky"]}"/>', clouds()]
+    parts.append(f'<path d="M0 330 Q200 250 420 320 T860 300 T1400 310 L1400 {BG_H} L0 {BG_H} Z" fill="{look["hill"]}"/>')
+    parts.append(f'<path d="M0 400 Q350 360 700 390 T1400 380 L1400 {BG_H} L0 {BG_H} Z" fill="{look["ground"]}"/>')
+    bx, by = to_svg(-330, 40)
+    if s == 0:
+        parts.append(cafe(bx, by))
+        parts += [tree(1230, 420, 1.2), tree(90, 470, 1.0), tree(1110, 760, 0.9)]
+    elif s == 1:
+        parts.append(saloon(bx, by))
+        parts += [cactus(1240, 470, 1.2), cactus(80, 520, 1.0), cactus(1200, 790, 0.8)]
+    else:
+        parts.append(house(bx, by, look["road"], look["sign"]))
+        parts += [tree(1230, 430, 1.1, look["hill"]), tree(90, 480, 1.0, look["hill"])]
+    parts.append(road(look))
+    return svg(BG_W, BG_H, "\n".join(parts))
+
+
+def star_mark():
+    return svg(64, 62, '<path d="M32 3 L40.5 21.5 L60.5 23.5 L45.5 37 L49.8 57 L32 46.8 L14.2 57 L18.5 37 '
+                       'L3.5 23.5 L23.5 21.5 Z" fill="#ffc93c" stroke="#d9902a" stroke-width="4" '
+                       'stroke-linejoin="round"/>\n<ellipse cx="26" cy="24" rx="6" ry="4" fill="#ffffff" opacity="0.55"/>')
+
+
+def badge_base():
+    return svg(120, 120, '<circle cx="60" cy="64" r="54" fill="#8f8a84"/>\n<circle cx="60" cy="58" r="54" fill="#c9c3bb"/>\n'
+                         '<circle cx="60" cy="58" r="44" fill="#e8e3dc"/>')
+
+
+def lock():
+    return svg(64, 72, '<path d="M18 34 L18 24 A14 14 0 0 1 46 24 L46 34" fill="none" stroke="#6b6660" stroke-width="8"/>\n'
+                       '<rect x="8" y="32" width="48" height="36" rx="8" fill="#8f8a84"/>\n'
+                       '<circle cx="32" cy="48" r="6" fill="#4a4642"/><rect x="29" y="50" width="6" height="10" fill="#4a4642"/>')
+
+
+def pointer():
+    return svg(72, 84, '<path d="M36 80 L6 40 L22 40 L22 4 L50 4 L50 40 L66 40 Z" fill="#e05a5a" stroke="#a33a3a" '
+                       'stroke-width="5" stroke-linejoin="round"/>\n<rect x="28" y="10" width="8" height="24" rx="4" fill="#ffffff" opacity="0.5"/>')
+
+
+def arrow():
+    return svg(96, 96, '<circle cx="48" cy="52" r="44" fill="#c98b5e"/>\n<circle cx="48" cy="48" r="44" fill="#f4a259"/>\n'
+                       '<path d="M38 24 L64 48 L38 72" fill="none" stroke="#ffffff" stroke-width="12" '
+                       'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def blank():
+    return svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>')
+
+
+# ---------------------------------------------------------------- the prefab
+
+def rect(x=0, y=0, w=100, h=100, amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
+            "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+
+
+def image(sprite, color=None, raycast=False, sliced=False):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if color:
+        c["color"] = color
+    if sliced:
+        c["imageType"] = "Sliced"
+    else:
+        c["preserveAspect"] = True
+    return c
+
+
+def text(key, size, color="#ffffff", align="MiddleCenter", bold=True):
+    t = {"type": "Text", "text": key, "fontSize": size, "alignment": align, "color": color,
+         "raycastTarget": False, "resizeTextForBestFit": True, "resizeTextMinSize": 12,
+         "resizeTextMaxSize": size}
+    if bold:
+        t["fontStyle"] = "Bold"
+    return t
+
+
+def obj(name, r, components=(), children=(), active=True):
+    o = {"name": name, "rect": r, "components": list(components)}
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def level_button(path, level, x, y, face, size=112, scene=None):
+    name = f"level_{level}"
+    marks = [obj(f"Star{k+1}", rect(-36 + 36 * k, 58 + (10 if k == 1 else 0), 38, 37),
+                 [image("sprites/map/star")], active=False) for k in range(3)]
+    marks.append(obj("Heart", rect(42, -38, 40, 40), [image("sprites/setting0/place/heart_gold_fill")],
+                     active=False))
+    # Face and Index show while the level is open, the lock while it is not.
+    children = [
+        obj("Face", rect(0, 0, size, size), [image(face)]),
+        obj("Index", rect(0, 6, size - 40, size - 44), [text("", 40, "#8d3b3f")]),
+    ] + marks + [
+        obj("Lock", rect(0, 2, 54, 60), [image("sprites/map/lock")], active=False),
+    ]
+    return obj(name, rect(x, y, size, size), [
+        image("sprites/map/badge_locked", raycast=True),
+        {"type": "Button", "targetGraphic": f"{path}/{name}/Face"},
+        {"type": "LevelButton"},
+    ], children)
+
+
+def prefab():
+    std_path = "Move/StandartLevels"
+    std = []
+    for s in range(SCREENS):
+        ox = s * STEP
+        for k, (x, y) in enumerate(PATH):
+            std.append(level_button(std_path, 10 * s + k + 1, ox + x, y, "sprites/setting0/place/menu_level_badge"))
+        cx, cy = CHALLENGE_AT
+        std.append(level_button(std_path, CHALLENGE + s, ox + cx, cy,
+                                "sprites/setting0/place/menu_challenge_badge", 124))
+    std.append(obj("pointer", rect(0, 0, 10, 10), [], [obj("Arrow", rect(0, 112, 56, 66), [image("sprites/map/pointer")])]))
+
+    ext_path = "Move/ExtraLevels"
+    ext = [obj("Board", rect(0, -10, 1000, 540), [image("sprites/ui/panel", "#fffaf2ff", sliced=True, raycast=True)]),
+           obj("Title", rect(0, 200, 700, 60), [text("MapExtras", 40, "#8d3b3f")])]
+    for k in range(EXTRAS):
+        row, col = divmod(k, 6)
+        ext.append(level_button(ext_path, 101 + k, -375 + col * 150, 100 - row * 140,
+                                "sprites/setting0/place/menu_level_badge", 104))
+    ext.append(obj("pointer", rect(0, 0, 10, 10), [], [obj("Arrow", rect(0, 104, 52, 62), [image("sprites/map/pointer")])]))
+
+    bgs = []
+    for s in range(SCREENS):
+        sign = obj("Sign", rect(0, 300, 620, 76), [image("sprites/ui/panel", "#fffaf2ff", sliced=True)],
+                   [obj("Title", rect(0, 2, 560, 60), [text(f"MapSetting{s}", 38, LOOKS[s]["sign"])])])
+        bgs.append(obj(f"Screen{s}", rect(s * STEP, 0, BG_W, BG_H), [image(f"sprites/map/screen_{s}")], [sign]))
+
+    bubble = obj("Bubble", rect(0, 0, 10, 10), [], [
+        obj("Back", rect(0, 150, 300, 92), [image("sprites/setting0/place/bubble", sliced=False)],
+            [obj("Text", rect(0, 6, 260, 60), [text("", 26, "#4a4e69")])])], active=False)
+
+    move = obj("Move", rect(0, 0, 10, 10), [], [
+        obj("BG", rect(0, 0, 10, 10), [], bgs),
+        obj("StandartLevels", rect(0, -10, 10, 10), [], std),
+        obj("ExtraLevels", rect(0, -10, 10, 10), [], ext, active=False),
+        bubble,
+    ])
+
+    def nav_button(name, r, sprite, on_click, label=None, flip=False):
+        comps = [image(sprite, raycast=True, sliced=sprite == "sprites/ui/button"),
+                 {"type": "Button", "targetGraphic": "Controls/" + name}]
+        if on_click:
+            comps[1]["onClick"] = on_click
+        kids = [obj("Label", stretch() | {"anchoredPosition": [0, 4], "sizeDelta": [-20, -14]},
+                    [text(label, 28)])] if label else []
+        o = obj(name, r, comps, kids)
+        if flip:
+            o["scale"] = [-1, 1, 1]
+        return o
+
+    controls = [
+        nav_button("LeftButton", rect(66, -40, 96, 96, (0, 0.5)), "sprites/map/arrow", None, flip=True),
+        nav_button("RightButton", rect(-66, -40, 96, 96, (1, 0.5)), "sprites/map/arrow", None),
+        nav_button("BackButton", rect(20, -20, 140, 68, (0, 1), pivot=(0, 1)), "sprites/ui/button",
+                   [{"target": ".", "method": "Panel.Close"}], "Back"),
+        nav_button("ExtrasButton", rect(-20, -20, 240, 68, (1, 1), pivot=(1, 1)), "sprites/ui/button",
+                   [{"target": ".", "method": "CMapScene.ShowExtraLevels", "argument": True}], "MapExtras"),
+        nav_button("StoryButton", rect(-20, -20, 240, 68, (1, 1), pivot=(1, 1)), "sprites/ui/button",
+                   [{"target": ".", "method": "CMapScene.ShowExtraLevels", "argument": False}], "MapStory"),
+    ]
+    controls[-1]["active"] = False
+    play = nav_button("PlayButton", rect(-30, 30, 230, 88, (1, 0), pivot=(1, 0)), "sprites/ui/button", None, "Play")
+    play["components"].append({"type": "PlayButton"})
+
+    description = level_description()
+    black = obj("BlackScreen", stretch(), [image("sprites/map/blank", "#000000", raycast=True, sliced=True)], active=False)
+
+    root = {
+        "name": "MapPanel",
+        "rect": stretch(),
+        "components": [
+            image("sprites/map/blank", "#000000", raycast=True, sliced=True),
+            {"type": "Panel", "ButtonHolder": "Controls"},
+            {"type": "CMapScene", "Move": "Move", "bubble": "Move/Bubble", "MapPanel": ".",
+             "LeftButton": "Controls/LeftButton", "RightButton": "Controls/RightButton",
+             "BlackScreen": "BlackScreen", "debug_levels_count": 66, "ScreenMax": 5,
+             "ScreenStep": STEP, "FirstScreenX": 0,
+             "extraLevelActivators": extra_table()},
+        ],
+        "children": [move, obj("Controls", stretch(), [], controls + [play]), description, black],
+    }
+    return root
+
+
+def extra_table():
+    """Extras come three to a setting: the first of each three opens once the
+    setting's story is done, the next two follow it."""
+    table = [0] * (EXTRAS + 1)
+    for k in range(1, EXTRAS + 1):
+        setting = (k - 1) // 3
+        table[k] = (setting + 1) * 10 if (k - 1) % 3 == 0 else 100 + k - 1
+    return table
+
+
+def level_description():
+    def star(name, x, frame, fill, won):
+        return obj(name, rect(x, 0, 80, 80), [image(frame)], [
+            obj("Fill", stretch(), [image(fill) | {"imageType": "Filled", "fillMethod": "Vertical", "fillAmount": 0}]),
+            obj("Won", stretch(), [image(won)])])
+    stars = obj("Stars", rect(0, 80, 420, 90), [], [
+        star("Star1", -150, "sprites/ui/star_gray", "sprites/ui/star_gold", "sprites/map/star"),
+        star("Star2", -50, "sprites/ui/star_gray", "sprites/ui/star_gold", "sprites/map/star"),
+        star("Star3", 50, "sprites/ui/star_gray", "sprites/ui/star_gold", "sprites/map/star"),
+        star("Heart", 150, "sprites/setting0/place/heart_gold_frame", "sprites/setting0/place/heart_gold_fill",
+             "sprites/setting0/place/heart_gold_fill")])
+    tasks = obj("Tasks", rect(0, -40, 520, 90), [], [
+        obj(f"Task{k+1}", rect(-200 + 100 * k, 0, 80, 80), [image("sprites/ui/tray"), {"type": "LevelDescriptionTask"}])
+        for k in range(5)])
+    buttons = obj("Buttons", rect(0, -190, 520, 100), [], [
+        obj("Close", rect(-130, 0, 220, 72), [image("sprites/ui/button", raycast=True, sliced=True),
+                                              {"type": "Button", "targetGraphic": "LevelDescription/Buttons/Close",
+                                               "onClick": [{"target": "LevelDescription", "method": "Panel.Close"}]}],
+            [obj("Label", stretch() | {"anchoredPosition": [0, 4], "sizeDelta": [-20, -14]}, [text("Back", 30)])]),
+        obj("Start", rect(130, 0, 220, 72), [image("sprites/ui/button", raycast=True, sliced=True),
+                                             {"type": "Button", "targetGraphic": "LevelDescription/Buttons/Start"},
+                                             {"type": "SceneButton"}],
+            [obj("Label", stretch() | {"anchoredPosition": [0, 4], "sizeDelta": [-20, -14]}, [text("Play", 30)])]),
+    ])
+    return obj("LevelDescription", stretch(), [
+        image("sprites/ui/dimmer", raycast=True, sliced=True),
+        {"type": "Panel", "Parent": ".", "ButtonHolder": "LevelDescription/Buttons"},
+        {"type": "LevelDescription", "Title": "LevelDescription/Card/Title"},
+    ], [obj("Card", rect(0, 0, 720, 500), [image("sprites/ui/panel", "#fffaf2ff", sliced=True, raycast=True)],
+            [obj("Title", rect(0, 190, 640, 64), [text("", 44, "#8d3b3f")])]), stars, tasks, buttons],
+        active=False)
+
+
+def main():
+    for s in range(SCREENS):
+        write(os.path.join(SPRITES, f"screen_{s}.svg"), background(s))
+    for name, body in [("star", star_mark()), ("badge_locked", badge_base()), ("lock", lock()),
+                       ("pointer", pointer()), ("arrow", arrow()), ("blank", blank())]:
+        write(os.path.join(SPRITES, f"{name}.svg"), body)
+    header = ("// The level map (tools/map/make_map.py): six settings' screens on the strip \"Move\",\n"
+              "// the extra levels' holder, the paging arrows, the play button and the level\n"
+              "// description. The scene sets the panel's Parent.\n")
+    write(PREFAB, header + json.dumps(prefab(), indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
