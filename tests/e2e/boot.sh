@@ -8,18 +8,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
+scene() { grep -q "\"event\":\"scene\",\"name\":\"$2\"" "$1"; }
 
 # Two logos of six seconds each, then the loading scene and the menu.
-"$bin/threehearts" --headless --seconds 14 --size 640x360 --data-dir "$work/standard" >"$work/standard.log" 2>&1
-grep -q "^LOAD MainMenuScene$" "$work/standard.log" || { cat "$work/standard.log"; exit 1; }
-# Still on the logos before the first one is over.
-"$bin/threehearts" --headless --seconds 5 --size 640x360 --data-dir "$work/early" >"$work/early.log" 2>&1
-if grep -q "MOVE TO SCENE" "$work/early.log"; then echo "left the logos too early"; exit 1; fi
+"$bin/threehearts" --headless --events --seconds 14 --size 640x360 --data-dir "$work/standard" >"$work/standard.txt"
+scene "$work/standard.txt" LogoScene && scene "$work/standard.txt" LoadingScene &&
+  scene "$work/standard.txt" MainMenuScene || { cat "$work/standard.txt"; exit 1; }
+# Still on the logos before the second one is over.
+"$bin/threehearts" --headless --events --seconds 5 --size 640x360 --data-dir "$work/early" >"$work/early.txt"
+if scene "$work/early.txt" LoadingScene; then echo "left the logos too early"; exit 1; fi
 
-"$bin/threehearts" --headless --edition publisher --seconds 16 --size 640x360 --data-dir "$work/publisher" \
-  >"$work/publisher.log" 2>&1
-if grep -q "^LOAD MainMenuScene$" "$work/publisher.log"; then
+"$bin/threehearts" --headless --events --edition publisher --seconds 16 --size 640x360 \
+  --data-dir "$work/publisher" >"$work/publisher.txt"
+scene "$work/publisher.txt" PrivacyPolicyScene || { cat "$work/publisher.txt"; exit 1; }
+if scene "$work/publisher.txt" MainMenuScene; then
   echo "the publisher's edition must wait on the privacy notice"; exit 1
 fi
-test "$(grep -c "MOVE TO SCENE" "$work/publisher.log")" -eq 1
 echo "boot: logos, then the menu; the publisher's edition waits on the privacy notice"

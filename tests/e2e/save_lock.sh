@@ -8,7 +8,7 @@ work=$(mktemp -d)
 first=""
 trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$bin/thc-sim" --player Ann --scene empty --seconds 100000000 --data-dir "$work/data" >/dev/null 2>&1 &
+"$bin/thc-sim" --player Ann --scene empty --seconds 1000000 --data-dir "$work/data" >/dev/null 2>&1 &
 first=$!
 # Wait until the first run holds the folder (its player file is written then).
 for _ in $(seq 100); do

@@ -8,7 +8,9 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 printf '1 click Canvas/MainMenuPanel/PlayButton\n' >"$work/play.txt"
-"$bin/threehearts" --headless --seconds 3 --size 1024x768 --data-dir "$work/data" --input "$work/play.txt" \
+# A player who has played before, straight on the menu (past the logos).
+"$bin/thc-sim" --player Ann --print-profile --data-dir "$work/data" >/dev/null
+"$bin/threehearts" --headless --scene MainMenuScene --seconds 3 --size 1024x768 --data-dir "$work/data" --input "$work/play.txt" \
   --events --screenshot-at 0.5 "$work/menu.png" --screenshot-at 2.5 "$work/map.png" >"$work/events.txt"
 grep -q '"event":"panel","name":"MapPanel","open":true' "$work/events.txt"
 for shot in menu map; do
