@@ -19,6 +19,11 @@ int SettingIndex(int level) {
     return (level - 1) / 10;
 }
 
+int PublisherChapter(int level) {
+    if (level > kLastChallenge) return level - kLastChallenge;
+    return SettingIndex(level) + 1;
+}
+
 std::string ShortName(int level) {
     if (level > kLastChallenge) return std::to_string(level - kLastChallenge) + "A";
     if (level > kLastStory) return std::to_string(level - kLastStory) + "B";

@@ -17,8 +17,12 @@ constexpr std::string_view kScenePrefix = "level_";
 
 LevelKind KindOf(int level);
 // The level's setting (its location), counted from 0: levels 1-10 and 61 are
-// setting 0, 11-20 and 62 setting 1, 101 setting 0 again.
+// setting 0, 11-20 and 62 setting 1; the extra levels go three by three,
+// 101-103 to setting 0, 104-106 to setting 1.
 int SettingIndex(int level);
+// The chapter the publisher's reports give a level, counted from 1: its
+// setting's, but an extra level's is its own number past 100.
+int PublisherChapter(int level);
 // "12" for a story level, "1B" for the first challenge, "1A" for the first extra.
 std::string ShortName(int level);
 // "level_12".

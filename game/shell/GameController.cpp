@@ -88,8 +88,7 @@ void GameController::InitMvController(std::function<void()> onAccepted) {
 }
 
 int GameController::GameEventHandeler::GetSettingIndex(int levelIndex) {
-    // The publisher counts settings from 1.
-    return LevelNumbers::SettingIndex(levelIndex) + 1;
+    return LevelNumbers::PublisherChapter(levelIndex);
 }
 
 void GameController::GameEventHandeler::TryReloadScene() {

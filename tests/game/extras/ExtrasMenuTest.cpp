@@ -13,6 +13,7 @@
 #include "game/shell/Panel.h"
 #include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
+#include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_F(ExtrasMenuTest, TheBoardOpensEachExtraOverItAndBackStepsOut) {
     ASSERT_TRUE(game::BuildOverrides::SetEdition("collector"));
     thc_test::ScriptedLevelRun run("extras_board", 1, false);
     engine::Engine& engine = run.engine();
+    thc_test::MakePlayer();
     ASSERT_TRUE(engine.LoadSceneNow("MainMenuScene")) << engine.lastLoadError();
     engine.Step(1.0 / 60);
     Click("MainMenuPanel/ExtrasButton");

@@ -51,7 +51,7 @@ struct HatCase {
 
 class BeachHats : public ::testing::TestWithParam<HatCase> {};
 
-TEST_P(BeachHats, StaffWearTheStrawHatOnlyInTheBeachsSetting) {
+TEST_P(BeachHats, StaffWearTheStrawHatInTheBeachsLevels) {
     const HatCase c = GetParam();
     thc_test::ScriptedLevelRun run("beach_hats_" + std::to_string(c.level), 3, true);
     Play(run, c.level, 12, true, [] {});
@@ -65,7 +65,7 @@ TEST_P(BeachHats, StaffWearTheStrawHatOnlyInTheBeachsSetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BeachHats,
-                         ::testing::Values(HatCase{26, true}, HatCase{63, true}, HatCase{107, false}),
+                         ::testing::Values(HatCase{26, true}, HatCase{63, true}, HatCase{107, true}),
                          [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 // Surfers walk in from the boardwalk past the left edge, sit by the stand on

@@ -16,6 +16,7 @@
 #include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
+#include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
 
 namespace {
@@ -68,12 +69,6 @@ TEST_P(SettingZeroLevel, RunsFromItsShopToItsResult) {
 INSTANTIATE_TEST_SUITE_P(Levels, SettingZeroLevel, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
-// Without a player the menu first asks for a name.
-void MakePlayer() {
-    ASSERT_TRUE(game::ProfileManager::createProfile("Tester"));
-    game::ProfileManager::SetString("last_player_name", "Tester");
-}
-
 // Presses the menu's button at path (below the menu's canvas).
 void Click(const std::string& path) {
     engine::GameObject* button = nullptr;
@@ -88,7 +83,7 @@ void Click(const std::string& path) {
 TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
     thc_test::ScriptedLevelRun run("setting0_menu", 1, false);
     engine::Engine& engine = run.engine();
-    MakePlayer();
+    thc_test::MakePlayer();
     // A player who has played them all: every button is open.
     for (int level : kLevels) game::ProfileManager::SetStarValue(0, level, 100);
     for (int level : kLevels) {
@@ -120,7 +115,7 @@ TEST(SettingZeroLevelsTest, MapButtonsOpenTheirLevelsThroughTheLoadingScene) {
 TEST(SettingZeroLevelsTest, TheMenuOpensOnTheMapWhenComingBackFromALevel) {
     thc_test::ScriptedLevelRun run("setting0_menu_back", 1, false);
     engine::Engine& engine = run.engine();
-    MakePlayer();  // a player came back from the level
+    thc_test::MakePlayer();  // a player came back from the level
     for (int menuNumber : {0, 1}) {
         SCOPED_TRACE(menuNumber);
         game::GameController::CurrentMenuNumber = menuNumber;

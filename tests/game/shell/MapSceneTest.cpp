@@ -22,6 +22,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/LevelButton.h"
 #include "game/shell/PlayButton.h"
+#include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
 
 namespace {
@@ -37,7 +38,11 @@ void WinFirstStar(int level) {
 
 class MapTest : public ::testing::Test {
   protected:
-    void SetUp() override { game::BuildOverrides::Clear(); }
+    void SetUp() override {
+        game::BuildOverrides::Clear();
+        // Without a player the menu asks for a name instead of showing the map.
+        thc_test::MakePlayer();
+    }
     void TearDown() override {
         game::BuildOverrides::Clear();
         game::GameController::CurrentMenuNumber = 0;
