@@ -321,12 +321,13 @@ def prefab():
 
 
 def extra_table():
-    """Extras come three to a setting: the first of each three opens once the
-    setting's story is done, the next two follow it."""
+    """Extras come three to a setting: the first of each three and the card
+    game (the third) open once the setting's story is done, the second
+    follows the first."""
     table = [0] * (EXTRAS + 1)
     for k in range(1, EXTRAS + 1):
         setting = (k - 1) // 3
-        table[k] = (setting + 1) * 10 if (k - 1) % 3 == 0 else 100 + k - 1
+        table[k] = 100 + k - 1 if (k - 1) % 3 == 1 else (setting + 1) * 10
     return table
 
 

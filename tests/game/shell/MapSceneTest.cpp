@@ -98,7 +98,7 @@ TEST_F(MapTest, TheMapsExtrasOpenThreeToASettingsFinishedStory) {
     CMapScene& map = OpenMap();
     struct Case {
         int level, previous;
-    } cases[] = {{101, 10}, {102, 101}, {103, 102}, {104, 20}, {106, 105}, {116, 60}, {118, 117}};
+    } cases[] = {{101, 10}, {102, 101}, {103, 10}, {104, 20}, {105, 104}, {106, 20}, {116, 60}, {118, 60}};
     for (auto c : cases) EXPECT_EQ(map.GetPreviousIndex(c.level), c.previous) << c.level;
 }
 
