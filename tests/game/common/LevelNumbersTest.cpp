@@ -14,18 +14,12 @@ TEST(LevelNumbers, KindSettingAndShortNameOfEachRange) {
         int setting;
         const char* shortName;
     } cases[] = {
-        {1, LevelKind::Story, 0, "1"},
-        {10, LevelKind::Story, 0, "10"},
-        {11, LevelKind::Story, 1, "11"},
-        {60, LevelKind::Story, 5, "60"},
-        {61, LevelKind::Challenge, 0, "1B"},
-        {100, LevelKind::Challenge, 39, "40B"},
-        {101, LevelKind::Extra, 0, "1A"},
-        {103, LevelKind::Extra, 0, "3A"},
-        {104, LevelKind::Extra, 1, "4A"},
-        {118, LevelKind::Extra, 5, "18A"},
-        {1000, LevelKind::Extra, 299, "900A"},
-        {1001, LevelKind::Collection, 300, "901A"},
+        {1, LevelKind::Story, 0, "1"},         {10, LevelKind::Story, 0, "10"},
+        {11, LevelKind::Story, 1, "11"},       {60, LevelKind::Story, 5, "60"},
+        {61, LevelKind::Challenge, 0, "1B"},   {100, LevelKind::Challenge, 39, "40B"},
+        {101, LevelKind::Extra, 0, "1A"},      {103, LevelKind::Extra, 0, "3A"},
+        {104, LevelKind::Extra, 1, "4A"},      {118, LevelKind::Extra, 5, "18A"},
+        {1000, LevelKind::Extra, 299, "900A"}, {1001, LevelKind::Collection, 300, "901A"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KindOf(c.level), c.kind) << c.level;
