@@ -175,12 +175,13 @@ TEST_F(MapTest, TheMapOpensOnTheSettingOfTheNextLevel) {
 
 TEST_F(MapTest, LevelsWithoutAShippedSceneStayLocked) {
     game::BuildOverrides::SetEdition("collector");
-    for (int n = 1; n <= 20; ++n) WinFirstStar(n);
+    for (int n = 1; n <= 30; ++n) WinFirstStar(n);
     OpenMap();
-    EXPECT_TRUE(IsOpen(62));
-    EXPECT_FALSE(IsOpen(21));  // no scene yet, though level 20 is done
-    EXPECT_TRUE(IsOpen(104));  // the saloon's extras open with its story
-    EXPECT_FALSE(IsOpen(101));
+    EXPECT_TRUE(IsOpen(63));
+    EXPECT_FALSE(IsOpen(31));   // no scene yet, though level 30 is done
+    EXPECT_TRUE(IsOpen(107));   // the beach's extras open with its story
+    EXPECT_TRUE(IsOpen(103));   // and the café's card game with the café's
+    EXPECT_FALSE(IsOpen(101));  // no scene yet
 }
 
 TEST_F(MapTest, WithEveryLevelDoneThePlayButtonAimsAtTheLastLevel) {
