@@ -74,8 +74,10 @@ std::vector<engine::OptionSpec> Options() {
         {"seeds", {ValueKind::Integer}, 1, 1000},
     };
     o.insert(o.end(), own.begin(), own.end());
-    for (auto& spec : engine::CommandLine::Texts(game::ProfileCommandLine::ValueOptions())) o.push_back(spec);
-    for (auto& spec : engine::CommandLine::Switches(game::ProfileCommandLine::Switches())) o.push_back(spec);
+    for (auto& option : engine::CommandLine::Texts(game::ProfileCommandLine::ValueOptions()))
+        o.push_back(option);
+    for (auto& option : engine::CommandLine::Switches(game::ProfileCommandLine::Switches()))
+        o.push_back(option);
     return o;
 }
 

@@ -73,27 +73,27 @@ CommandLine::CommandLine(int argc, char** argv, const std::vector<OptionSpec>& o
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* known = nullptr;
         for (const OptionSpec& o : options)
-            if (o.name == name) spec = &o;
-        if (!spec) {
+            if (o.name == name) known = &o;
+        if (!known) {
             error_ = "unknown option '--" + name + "'";
             return;
         }
-        if (Has(name) && !spec->repeatable) {
+        if (Has(name) && !known->repeatable) {
             error_ = "--" + name + " is given more than once";
             return;
         }
-        if (spec->values.empty() && inlineValue) {
+        if (known->values.empty() && inlineValue) {
             error_ = "--" + name + " takes no value";
             return;
         }
-        if (inlineValue && spec->values.size() != 1) {
+        if (inlineValue && known->values.size() != 1) {
             error_ = "--" + name + " needs its values as separate arguments";
             return;
         }
         std::vector<std::string> got;
-        for (ValueKind kind : spec->values) {
+        for (ValueKind kind : known->values) {
             std::string value;
             if (inlineValue) {
                 value = *inlineValue;
@@ -101,11 +101,11 @@ CommandLine::CommandLine(int argc, char** argv, const std::vector<OptionSpec>& o
                 value = argv[++i];
             } else {
                 error_ = "--" + name + " needs " +
-                         (spec->values.size() == 1 ? std::string("a value")
-                                                   : std::to_string(spec->values.size()) + " values");
+                         (known->values.size() == 1 ? std::string("a value")
+                                                    : std::to_string(known->values.size()) + " values");
                 return;
             }
-            if (!Check(*spec, kind, value)) return;
+            if (!Check(*known, kind, value)) return;
             got.push_back(std::move(value));
         }
         values_[name].push_back(std::move(got));
@@ -115,13 +115,13 @@ CommandLine::CommandLine(int argc, char** argv, const std::vector<OptionSpec>& o
 CommandLine::CommandLine(int argc, char** argv, const std::set<std::string>& textOptions,
                          const std::set<std::string>& switches)
     : CommandLine(argc, argv, [&] {
-          std::vector<OptionSpec> specs = Texts(textOptions);
-          for (OptionSpec& s : Switches(switches)) specs.push_back(std::move(s));
-          return specs;
+          std::vector<OptionSpec> list = Texts(textOptions);
+          for (OptionSpec& s : Switches(switches)) list.push_back(std::move(s));
+          return list;
       }()) {}
 
-bool CommandLine::Check(const OptionSpec& spec, ValueKind kind, const std::string& value) {
-    const std::string option = "--" + spec.name;
+bool CommandLine::Check(const OptionSpec& known, ValueKind kind, const std::string& value) {
+    const std::string option = "--" + known.name;
     const std::string given = ", not '" + value + "'";
     auto fail = [&](const std::string& why) {
         error_ = option + " needs " + why + given;
@@ -133,29 +133,29 @@ bool CommandLine::Check(const OptionSpec& spec, ValueKind kind, const std::strin
         case ValueKind::NonEmpty:
             return !value.empty() || fail("a value");
         case ValueKind::Integer:
-            return ParseInteger(value, static_cast<int64_t>(spec.min), static_cast<int64_t>(spec.max)) ||
-                   fail("a whole number from " + Number(spec.min) + " to " + Number(spec.max));
+            return ParseInteger(value, static_cast<int64_t>(known.min), static_cast<int64_t>(known.max)) ||
+                   fail("a whole number from " + Number(known.min) + " to " + Number(known.max));
         case ValueKind::Unsigned64:
             return ParseUnsigned64(value) || fail("a whole number from 0 to 18446744073709551615");
         case ValueKind::Positive: {
             auto v = ParseFinite(value);
-            return (v && *v > 0 && *v <= spec.max) || fail("a number above 0, at most " + Number(spec.max));
+            return (v && *v > 0 && *v <= known.max) || fail("a number above 0, at most " + Number(known.max));
         }
         case ValueKind::NonNegative: {
             auto v = ParseFinite(value);
-            return (v && *v >= 0 && *v <= spec.max) || fail("a number from 0 to " + Number(spec.max));
+            return (v && *v >= 0 && *v <= known.max) || fail("a number from 0 to " + Number(known.max));
         }
         case ValueKind::Size: {
             const size_t x = value.find_first_of("xX");
-            const auto w = x == std::string::npos
-                               ? std::nullopt
-                               : ParseInteger(std::string_view(value).substr(0, x),
-                                              static_cast<int64_t>(spec.min), static_cast<int64_t>(spec.max));
+            const auto w = x == std::string::npos ? std::nullopt
+                                                  : ParseInteger(std::string_view(value).substr(0, x),
+                                                                 static_cast<int64_t>(known.min),
+                                                                 static_cast<int64_t>(known.max));
             const auto h = w ? ParseInteger(std::string_view(value).substr(x + 1),
-                                            static_cast<int64_t>(spec.min), static_cast<int64_t>(spec.max))
+                                            static_cast<int64_t>(known.min), static_cast<int64_t>(known.max))
                              : std::nullopt;
-            return h || fail("WIDTHxHEIGHT with sides from " + Number(spec.min) + " to " + Number(spec.max) +
-                             ", for example 1280x720");
+            return h || fail("WIDTHxHEIGHT with sides from " + Number(known.min) + " to " +
+                             Number(known.max) + ", for example 1280x720");
         }
         case ValueKind::Png:
             return EndsWithPng(value) || fail("a file name ending in .png");
@@ -194,15 +194,15 @@ std::pair<int, int> CommandLine::SizeOf(const std::string& text) {
 }
 
 std::vector<OptionSpec> CommandLine::Texts(const std::set<std::string>& names) {
-    std::vector<OptionSpec> specs;
-    for (const std::string& n : names) specs.push_back({n, {ValueKind::Text}});
-    return specs;
+    std::vector<OptionSpec> list;
+    for (const std::string& n : names) list.push_back({n, {ValueKind::Text}});
+    return list;
 }
 
 std::vector<OptionSpec> CommandLine::Switches(const std::set<std::string>& names) {
-    std::vector<OptionSpec> specs;
-    for (const std::string& n : names) specs.push_back({n, {}});
-    return specs;
+    std::vector<OptionSpec> list;
+    for (const std::string& n : names) list.push_back({n, {}});
+    return list;
 }
 
 }  // namespace engine

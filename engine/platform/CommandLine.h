@@ -67,7 +67,7 @@ class CommandLine {
     static std::vector<OptionSpec> Switches(const std::set<std::string>& names);
 
   private:
-    bool Check(const OptionSpec& spec, ValueKind kind, const std::string& value);
+    bool Check(const OptionSpec& known, ValueKind kind, const std::string& value);
     std::map<std::string, std::vector<std::vector<std::string>>> values_;
     std::string error_;
 };

@@ -156,13 +156,13 @@ TEST(BuildOverridesTest, OnlyTheGivenOptionsChangeTheFlags) {
 }
 
 TEST(BuildOverridesTest, ReadFromAGameCommandLine) {
-    auto specs = engine::CommandLine::Texts(BuildOverrides::ValueOptions());
-    for (auto& s : engine::CommandLine::Switches(BuildOverrides::Switches())) specs.push_back(s);
-    specs.push_back({"headless", {}});
+    auto list = engine::CommandLine::Texts(BuildOverrides::ValueOptions());
+    for (auto& s : engine::CommandLine::Switches(BuildOverrides::Switches())) list.push_back(s);
+    list.push_back({"headless", {}});
     auto read = [&](std::vector<std::string> args, std::string& error) {
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        engine::CommandLine cl(static_cast<int>(argv.size()), argv.data(), specs);
+        engine::CommandLine cl(static_cast<int>(argv.size()), argv.data(), list);
         EXPECT_TRUE(cl.ok()) << cl.error();
         return BuildOverrides::FromCommandLine(cl, error);
     };
