@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake --install "$bin" --prefix "$work/prefix" >/dev/null
+cmake --install "$bin" --prefix "$work/prefix" --strip >/dev/null
 prefix="$work/prefix"
 test -f "$prefix/share/threehearts/scenes/level_1.json"
 test -f "$prefix/share/applications/threehearts.desktop"
