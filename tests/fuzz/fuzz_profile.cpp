@@ -2,10 +2,15 @@
 // profile store. Each input is read twice: as the file's bytes as they lie
 // in the save folder (block encoding and digest first), and as the document
 // inside a file whose digest is right, so the fuzzer reaches the XML reader.
+// A profile that loads becomes the current player and is printed the way
+// `--print-profile` prints it (names and keys of any bytes as JSON).
 #include <cstdlib>
+#include <sstream>
 
 #include "FuzzSupport.h"
 #include "game/progress/CryptoModules.h"
+#include "game/progress/ProfileCommandLine.h"
+#include "game/progress/ProfileManager.h"
 #include "game/progress/XmlConfigHandler.h"
 
 namespace {
@@ -13,11 +18,23 @@ namespace {
 // teardown would run after the statics it uses are gone.
 engine::Engine* engineRun = nullptr;
 
+engine::CommandLine Options(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    return engine::CommandLine(static_cast<int>(argv.size()), argv.data(), game::ProfileCommandLine::ValueOptions(),
+                               game::ProfileCommandLine::Switches());
+}
+
 void ReadBoth(const std::string& image) {
     using game::XmlConfigHandler;
     game::READ_PROFILE_RESULT result{};
     thc_fuzz::WriteBytes(XmlConfigHandler::GetPathToFile("fuzzplayer"), image);
     XmlConfigHandler::LoadProfileFromFile("fuzzplayer", result);
+    if (game::ProfileManager::loadProfile("fuzzplayer") == game::READ_PROFILE_RESULT::READ_SUCCESS) {
+        static const engine::CommandLine print = Options({"fuzz_profile", "--print-profile"});
+        std::ostringstream out, err;
+        game::ProfileCommandLine::Run(print, out, err);
+    }
     thc_fuzz::WriteBytes(XmlConfigHandler::GetPathToFile("common_settings"), image);
     XmlConfigHandler::LoadSettingsFromFile("common_settings", result);
 }
@@ -43,6 +60,9 @@ void AddSeeds() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     thc_fuzz::Quiet();
     engineRun = new engine::Engine(thc_fuzz::Options());
+    // Starts the profile store and the texts, as the simulator does.
+    std::ostringstream out, err;
+    game::ProfileCommandLine::Run(Options({"fuzz_profile"}), out, err);
     std::filesystem::create_directories(game::XmlConfigHandler::GetPathToFile("fuzzplayer").parent_path());
     AddSeeds();
     return 0;
