@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Beach.h"
+#include "Lodge.h"
 #include "Saloon.h"
 
 namespace soundgen {
@@ -154,7 +155,7 @@ std::vector<Piece> GamePieces() {
             menu,
             SaloonPiece(),
             BeachPiece(),
-            variant("music/setting3", 90, -3, 41, false, true),
+            LodgePiece(),
             variant("music/setting4", 100, -5, 53, true, false),
             variant("music/setting5", 84, -2, 67, false, true)};
 }
