@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Bazaar.h"
 #include "Beach.h"
 #include "Saloon.h"
 
@@ -155,7 +156,7 @@ std::vector<Piece> GamePieces() {
             SaloonPiece(),
             BeachPiece(),
             variant("music/setting3", 90, -3, 41, false, true),
-            variant("music/setting4", 100, -5, 53, true, false),
+            BazaarPiece(),
             variant("music/setting5", 84, -2, 67, false, true)};
 }
 
