@@ -1,9 +1,10 @@
-"""Shared helpers of the saloon's generators: writing files under assets/, pictures with
-their pivots, the outline style, and the small JSON builders the prefabs use."""
-import json
+"""The saloon's palette, with the shared drawing and JSON helpers (tools/settings/art.py)."""
 import os
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from settings.art import characters, click_fx, dump, obj, outlined, renderer, shadow, svg  # noqa: E402,F401
+
 OUTLINE = "#5b3a30"
 WOOD = "#b5713c"
 WOOD_DARK = "#8a4f2a"
@@ -15,56 +16,5 @@ TEAL = "#2a9d8f"
 GOLD = "#f6c453"
 GREEN = "#6a994e"
 FELT = "#3f8f5a"
-SHADOW = '<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#000000" opacity="0.12"/>'
 
-
-def write(rel, text):
-    path = os.path.join(ROOT, "assets", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-
-
-def svg(rel, w, h, body, pivot=None):
-    """A picture of w x h whole pixels; pivot (x, y from the bottom, 0..1) goes to its meta file."""
-    write(f"{rel}.svg", f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                        f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-    if pivot is not None:
-        write(f"{rel}.svg.meta", json.dumps({"pivot": [round(pivot[0], 4), round(pivot[1], 4)]}) + "\n")
-    return rel
-
-
-def st(fill, width=3, extra=""):
-    return f'fill="{fill}" stroke="{OUTLINE}" stroke-width="{width}" stroke-linejoin="round" {extra}'
-
-
-def shadow(cx, cy, rx, ry=5):
-    return SHADOW.format(cx=cx, cy=cy, rx=rx, ry=ry)
-
-
-def dump(rel, comment, data):
-    """A JSON asset with its comment lines on top."""
-    lines = "".join(f"// {line}\n" for line in comment.split("\n"))
-    write(f"{rel}.json", lines + json.dumps(data, indent=1) + "\n")
-
-
-def renderer(sprite, layer="Objects", order=2, **extra):
-    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": layer, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = position
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def click_fx(y):
-    return {"prefab": "prefabs/setting0/objects/parts/click_fx", "position": [0, y, 0]}
+st = outlined(OUTLINE)

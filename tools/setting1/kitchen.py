@@ -2,13 +2,12 @@
 """The saloon's machines and goods: the coffee pot on its camp stove and the honey jar, the
 grill with its meat crate and bucket, the griddle with the tortilla, bean and pepper boxes,
 the lemonade barrel, the pie safe and the shoeshine stand. Pictures, clips and prefabs."""
-from art import (CREAM, GOLD, GREEN, OUTLINE, RED, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, click_fx, dump, obj,
-                 renderer, shadow, st, svg)
+from art import CREAM, GOLD, GREEN, OUTLINE, RED, WOOD, WOOD_DARK, WOOD_LIGHT, shadow, st, svg
+from settings.kitchen import S0, Workshop
 
-O = "sprites/setting1/objects"
-G = "sprites/setting1/goods"
-A = "anim/setting1/objects"
-S0 = "audio/setting0"
+WS = Workshop("setting1")
+
+O, G = WS.O, WS.G
 S1 = "audio/setting1"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
@@ -218,193 +217,73 @@ def make_machines():
 
 # ---------------------------------------------------------------- clips
 
-def sprite_clip(name, comment, keys, extra=None):
-    curves = [{"path": "", "type": "SpriteRenderer", "property": "sprite", "keys": keys}]
-    curves += extra or []
-    dump(f"{A}/{name}", comment, {"length": 3, "curves": curves})
-    return f"{A}/{name}"
-
-
 def make_clips():
-    brew = sprite_clip("coffee_brew", "The coffee pot over its brewing run: the fire under it and the pot\n"
-                       "rumbling (0 to 1), then steaming until it is poured; the cold stove shows at 3.",
-                       [[0, f"{O}/coffee_pot_brewing"], [1, f"{O}/coffee_pot_ready"], [3, f"{O}/coffee_pot"]],
-                       [{"path": "", "type": "Transform", "property": "localEulerAngles.z",
-                         "keys": [[t / 8, (-2 if i % 2 else 2) if 0 < i < 8 else 0] for i, t in enumerate(range(9))]}])
-    grill = sprite_clip("grill_cook", "The grill over a steak: it sizzles red over the flames (0 to 1), lies\n"
-                        "browned and steaming while ready (1 to 2) and smokes black while it burns (2 to 3);\n"
-                        "the cold grill shows at 3.",
-                        [[0, f"{O}/grill_cooking"], [1, f"{O}/grill_ready"], [2, f"{O}/grill_burnt"],
-                         [3, f"{O}/grill"]],
-                        [{"path": "", "type": "Transform", "property": "localScale.y",
-                          "keys": [[1, 1], [1.08, 1.06], [1.16, 1], [2, 1], [2.05, 1.03], [2.1, 0.98], [2.15, 1]]}])
-    dump(f"{A}/lemonade_work", "The lemonade barrel while the hero fills a glass: the barrel rocks and the\n"
-         "tap gurgles, then it settles.",
-         {"length": 1, "curves": [
-             {"path": "", "type": "Transform", "property": "localEulerAngles.z",
-              "keys": [[0, 0], [0.2, 3], [0.4, -3], [0.6, 3], [0.8, -2], [1, 0]]},
-             {"path": "", "type": "Transform", "property": "localScale.y",
-              "keys": [[0, 1], [0.5, 0.96], [1, 1]]}]})
-    return brew, grill, f"{A}/lemonade_work"
+    brew = WS.brew_clip("coffee_brew", "The coffee pot over its brewing run: the fire under it and the pot\n"
+                        "rumbling (0 to 1), then steaming until it is poured; the cold stove shows at 3.",
+                        "coffee_pot_brewing", "coffee_pot_ready", "coffee_pot")
+    grill = WS.cook_clip("grill_cook", "The grill over a steak: it sizzles red over the flames (0 to 1), lies\n"
+                         "browned and steaming while ready (1 to 2) and smokes black while it burns (2 to 3);\n"
+                         "the cold grill shows at 3.")
+    lemonade = WS.shake_clip("lemonade_work", "The lemonade barrel while the hero fills a glass: the barrel rocks "
+                             "and the\ntap gurgles, then it settles.")
+    return brew, grill, lemonade
 
 
 # ---------------------------------------------------------------- prefabs
 
-def image(sprite):
-    return obj("main_image", components=[renderer(sprite)])
-
-
-def prefab(name, comment, components, children):
-    dump(f"prefabs/setting1/objects/{name}", comment,
-         obj("".join(w.title() for w in name.split("_")), components=components, children=children))
-
-
 def make_prefabs(brew, grill, lemonade):
-    prefab("coffee_pot", "Coffee pot on a camp stove. It boils a pot of cowboy coffee by itself (5 s: the\n"
-           "pot rumbles over the fire), then keeps it hot until the hero pours a cup: it never burns.\n"
-           "Pouring puts a black coffee on the tray; the next pot starts 1 s later. The pot also\n"
-           "holds the coffee recipes of the tray: honey from the honey jar sweetens a black coffee.\n"
-           "Waypoint: one about 0.4 below the stove, nearer to it than to any other object.",
-           [{"type": "InteractableObject", "Name": "coffee_pot"},
-            {"type": "UseCounter", "_maxUseCount": 1},
-            {"type": "ProcessTimer", "WarmingUpTime": 5, "SteadiTime": -1, "CoolDownTime": -1,
-             "AnimationClip": brew, "StartCookingAudioClip": f"{S1}/pot_boil",
-             "EndCookingAudioClip": f"{S0}/coffee_ready"},
-            {"type": "Output", "Resourse": f"{G}/pot_coffee"},
-            {"type": "WorkerController", "workerType": "HERO", "WorkTime": 0.5,
-             "WorkAudioClip": f"{S0}/coffee_pour"},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.1, 1.4]},
-            {"type": "InstantUseRegenerator", "DeltaTime": 1, "count": 100000, "deltaSize": 1},
-            {"type": "CraftHolder", "StartResourses": [f"{G}/pot_coffee"], "CommonResourses": [f"{G}/honey"],
-             "AllCraftSprites": [f"{G}/1_coffee_black", f"{G}/12_coffee_honey"]}],
-           [image(f"{O}/coffee_pot"),
-            obj("Supply", components=[{"type": "Output", "DependedObjects": ["."]}]), click_fx(0.7)])
-    prefab("honey_jar", "Honey jar. A click drips honey into a black coffee on the tray and makes it a\n"
-           "honey coffee; without a coffee on the tray the click does nothing. Needs a coffee pot in the\n"
-           "level (it holds the recipe). Worked by a click: no waypoint needed.",
-           [{"type": "InteractableObject", "Name": "honey_jar"},
-            {"type": "Output", "Resourse": f"{G}/honey"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S1}/honey_drip"},
-            {"type": "BoxCollider2D", "offset": [0, 0.5], "size": [0.8, 1.0]}],
-           [image(f"{O}/honey_jar"), click_fx(0.6)])
-    prefab("grill", "Grill. A raw steak from the meat crate sizzles into a steak (6 s), which stays ready\n"
-           "for 7 s: click then and the hero takes it to the tray. Left longer it chars (3 s of smoke)\n"
-           "and the burnt steak goes to the overflow object, the bucket. A level sets\n"
-           "ProcessTimer.OverflowObject and the ring's place \"TimeCanvas/TimeBar\" (rect\n"
-           "anchoredPosition = [100 x + 72, 100 y + 112] for a grill at x, y); a meat crate's Output\n"
-           "points at the grill. Waypoint: one about 0.4 below the grill.",
-           [{"type": "InteractableObject", "Name": "grill"},
-            {"type": "UseCounter", "_maxUseCount": 1},
-            {"type": "ProcessTimer", "WarmingUpTime": 6, "SteadiTime": 7, "CoolDownTime": 3,
-             "AnimationClip": grill, "StartCookingAudioClip": f"{S1}/grill_sizzle",
-             "EndCookingAudioClip": f"{S0}/oven_ding", "FireCookingAudioClip": f"{S0}/oven_burn"},
-            {"type": "Output", "Resourse": f"{G}/steak"},
-            {"type": "WorkerController", "workerType": "HERO", "WorkTime": 0.5},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.25, 1.4]}],
-           [image(f"{O}/grill"), {"prefab": "prefabs/setting0/objects/parts/time_bar"}, click_fx(0.7)])
-    prefab("meat_crate", "Meat crate. A click throws a raw steak onto the grill, which starts cooking;\n"
-           "while the grill is busy the click does nothing. A level points the crate at its grill:\n"
-           "Output.DependedObjects = [\"Kitchen/Grill\"]. Worked by a click: no waypoint needed.",
-           [{"type": "InteractableObject", "Name": "meat_crate"},
-            {"type": "Output", "Resourse": f"{G}/raw_steak"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/dough_pat"},
-            {"type": "BoxCollider2D", "offset": [0, 0.45], "size": [1.1, 0.9]}],
-           [image(f"{O}/meat_crate"), click_fx(0.5)])
-
-    def burnt(name, x, y):
-        return obj(name, [x, y, 0], [renderer(f"{G}/burnt_steak", "Objects", 1)])
-    prefab("bucket", "Slop bucket: shows up to three charred steaks; a full bucket takes no more, and\n"
-           "a grill whose overflow goes to it then keeps its burnt steak. Not clickable.",
-           [{"type": "InteractableObject", "Name": "bucket"}, {"type": "UseCounter", "_maxUseCount": 3}],
-           [image(f"{O}/bucket"),
-            obj("Fill", [0, 0.72, -0.01], [{"type": "StateDownUseCounterSwitcher"}], [
-                obj("Empty"),
-                obj("One", children=[burnt("Steak", 0, 0)], active=False),
-                obj("Two", children=[burnt("Steak", -0.14, 0), burnt("Steak2", 0.14, 0.06)], active=False),
-                obj("Full", children=[burnt("Steak", -0.16, 0), burnt("Steak2", 0.16, 0.04),
-                                      burnt("Steak3", 0, 0.2)], active=False)])])
-    for name, res, what, sound in (("tortilla_box", "1_tortilla", "a tortilla", f"{S0}/box_rustle"),
-                                   ("beans_pot", "2_beans", "a ladle of beans", f"{S1}/beans_ladle"),
-                                   ("pepper_box", "3_pepper", "chili peppers", f"{S0}/box_rustle")):
-        count = {"1": 4, "2": 16, "3": 64}[res[0]]
-        prefab(name, f"{name.replace('_', ' ').capitalize()}. A click sends {what} flying onto the griddle"
-               + (", which starts a taco;\nthe griddle refuses a second tortilla." if res[0] == "1" else
-                  "\n(after the tortilla).")
-               + "\nA level points it at its griddle: Output.DependedObjects = [\"Kitchen/Griddle\"].\n"
-               "Worked by a click: no waypoint needed.",
-               [{"type": "InteractableObject", "Name": name},
-                {"type": "Output", "Resourse": f"{G}/{res}", "Count": count},
-                {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": sound},
-                {"type": "BoxCollider2D", "offset": [0, 0.45], "size": [1.1, 0.9]}],
-               [image(f"{O}/{name}"), click_fx(0.5)])
-    prefab("griddle", "Griddle. A tortilla, beans and peppers from the boxes pointed at it make up a taco\n"
-           "on it: with beans, with peppers, or with both (the full taco). A click puts what lies on\n"
-           "it onto the tray and clears it. Bean tacos are only ordered when the level has the bean\n"
-           "pot, pepper tacos only with the pepper box. Worked by a click: no waypoint needed.\n"
-           "Codes of the pictures: 1 tortilla, 2 beans, 3 pepper (the boxes' Counts 4, 16, 64).",
-           [{"type": "InteractableObject", "Name": "griddle"},
-            {"type": "FlagUseCounter", "CraftSprites": [f"{G}/1_tortilla"],
-             "EndCraftSprites": [f"{G}/12_taco_beans", f"{G}/13_taco_pepper", f"{G}/123_taco_full"],
-             "Resourses": [f"{G}/2_beans", f"{G}/3_pepper", f"{G}/3_pepper"],
-             "AnimatedSpriteRenderer": "Dish"},
-            {"type": "Output"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/plate_clink"},
-            {"type": "BoxCollider2D", "offset": [0, 0.3], "size": [1.25, 0.75]}],
-           [image(f"{O}/griddle"),
-            obj("Dish", [0, 0.2, -0.01], [{"type": "SpriteRenderer", "sortingLayerName": "Objects",
-                                           "sortingOrder": 4}]), click_fx(0.4)])
-    prefab("lemonade_barrel", "Lemonade barrel. A click calls the hero, who taps a glass of lemonade for\n"
-           "1.2 s (the barrel rocks) and puts it on the tray, then stays 0.5 s longer. With a full\n"
-           "tray the hero does not start. The barrel never runs dry. A work-time upgrade on this\n"
-           "object changes both times. Waypoint: one about 0.4 below the barrel.",
-           [{"type": "InteractableObject", "Name": "lemonade_barrel"},
-            {"type": "Output", "Resourse": f"{G}/lemonade"},
-            {"type": "WorkerController", "workerType": "HERO", "PreWorkTime": 1.2, "WorkTime": 0.5,
-             "WorkClip": lemonade, "WorkAudioClip": f"{S0}/juice_press"},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.1, 1.4]}],
-           [image(f"{O}/lemonade_barrel"), click_fx(0.7)])
-    slices = [obj("None", active=False)] + [
-        obj(n, components=[renderer(f"{O}/pie_{i + 1}", "Objects", 3)], active=(i == 3))
-        for i, n in enumerate(("One", "Two", "Three", "Four"))]
-    for s_ in slices[1:4]:
-        s_["active"] = False
-    prefab("pie_safe", "Pie safe. A cherry pie of four slices cools on the shelf behind the screen door;\n"
-           "each click puts a slice on the tray. 10 s after the last slice a new pie is on the shelf\n"
-           "(the first is there from the start). Worked by a click: no waypoint needed.",
-           [{"type": "InteractableObject", "Name": "pie_safe"},
-            {"type": "UseCounter", "_maxUseCount": 4},
-            {"type": "InstantUseRegenerator", "DeltaTime": 10, "count": 100000, "deltaSize": 4},
-            {"type": "Output", "Resourse": f"{G}/cherry_pie"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/cake_slice"},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.25, 1.4]}],
-           [image(f"{O}/pie_safe"),
-            obj("Slices", [0, 0.08, -0.01], [{"type": "StateDownUseCounterSwitcher"}], slices),
-            obj("Supply", components=[{"type": "Output", "DependedObjects": ["."]}]), click_fx(0.7)])
-    looks = ["hank", "dusty", "marshal", "rosa", "belle"]
-    prefab("shoeshine", "Shoeshine stand. Riders come in from the street one after another, each in the\n"
-           "look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and sit down\n"
-           "on the high chair left of the stand; a click sends the hero to shine their boots: one heart\n"
-           "with a \"Boots like mirrors!\" text, and the rider walks out again. DeltaTime is the wait\n"
-           "before each rider; when the list has run out no more come.\n"
-           "Waypoints: one about 0.4 below the stand (the hero's), one at the customer's spot\n"
-           "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the street one at\n"
-           "\"ClientPositions/Start\" (set it to where riders come from). Uses the level's guest\n"
-           "template (prefabs/setting1/guest).",
-           [{"type": "InteractableObject", "Name": "shoeshine"},
-            {"type": "UseCounter", "_maxUseCount": 1},
-            {"type": "ManyPeopleUseRegenerator", "DeltaTime": 14, "count": 1,
-             "ClientAnimator": "anim/setting1/look_hank",
-             "clientsAnimators": [f"anim/setting1/look_{looks[(i + 1) % len(looks)]}" for i in range(12)]},
-            {"type": "HeartOutput", "HeartText": "Heart_Shoeshine"},
-            {"type": "WorkerController", "workerType": "HERO", "WorkTime": 1.0,
-             "WorkAudioClip": f"{S1}/boot_brush"},
-            {"type": "BoxCollider2D", "offset": [-0.3, 0.6], "size": [1.9, 1.3]}],
-           [image(f"{O}/shoeshine"),
-            obj("ClientPositions", children=[
-                obj("Start", [1.35, 3.4, 0]),
-                obj("Seat", [-0.9, -0.45, -0.01], [renderer(f"{O}/shine_chair", "Objects", 1)])]),
-            {"prefab": "prefabs/setting1/guest_seat", "name": "Client", "position": [-0.9, -0.45, -0.02]},
-            click_fx(0.6)])
+    WS.brewer("coffee_pot", "Coffee pot on a camp stove. It boils a pot of cowboy coffee by itself (5 s: the\n"
+              "pot rumbles over the fire), then keeps it hot until the hero pours a cup: it never burns.\n"
+              "Pouring puts a black coffee on the tray; the next pot starts 1 s later. The pot also\n"
+              "holds the coffee recipes of the tray: honey from the honey jar sweetens a black coffee.\n"
+              "Waypoint: one about 0.4 below the stove, nearer to it than to any other object.",
+              brew, f"{S1}/pot_boil", "pot_coffee", "honey", ["1_coffee_black", "12_coffee_honey"])
+    WS.topping("honey_jar", "Honey jar. A click drips honey into a black coffee on the tray and makes it a\n"
+               "honey coffee; without a coffee on the tray the click does nothing. Needs a coffee pot in the\n"
+               "level (it holds the recipe). Worked by a click: no waypoint needed.", "honey", f"{S1}/honey_drip")
+    WS.grill("Grill. A raw steak from the meat crate sizzles into a steak (6 s), which stays ready\n"
+             "for 7 s: click then and the hero takes it to the tray. Left longer it chars (3 s of smoke)\n"
+             "and the burnt steak goes to the overflow object, the bucket. A level sets\n"
+             "ProcessTimer.OverflowObject and the ring's place \"TimeCanvas/TimeBar\" (rect\n"
+             "anchoredPosition = [100 x + 72, 100 y + 112] for a grill at x, y); a meat crate's Output\n"
+             "points at the grill. Waypoint: one about 0.4 below the grill.", grill, f"{S1}/grill_sizzle", "steak")
+    WS.supply("meat_crate", "Meat crate. A click throws a raw steak onto the grill, which starts cooking;\n"
+              "while the grill is busy the click does nothing. A level points the crate at its grill:\n"
+              "Output.DependedObjects = [\"Kitchen/Grill\"]. Worked by a click: no waypoint needed.",
+              "raw_steak", f"{S0}/dough_pat")
+    WS.bin("bucket", "Slop bucket: shows up to three charred steaks; a full bucket takes no more, and\n"
+           "a grill whose overflow goes to it then keeps its burnt steak. Not clickable.", "burnt_steak", "Steak")
+    WS.fillings("griddle", "Griddle", "sends {} flying onto the griddle",
+                ", which starts a taco;\nthe griddle refuses a second tortilla.", "\n(after the tortilla).",
+                [("tortilla_box", "1_tortilla", "a tortilla", f"{S0}/box_rustle"),
+                 ("beans_pot", "2_beans", "a ladle of beans", f"{S1}/beans_ladle"),
+                 ("pepper_box", "3_pepper", "chili peppers", f"{S0}/box_rustle")])
+    WS.assembler("griddle", "Griddle. A tortilla, beans and peppers from the boxes pointed at it make up a taco\n"
+                 "on it: with beans, with peppers, or with both (the full taco). A click puts what lies on\n"
+                 "it onto the tray and clears it. Bean tacos are only ordered when the level has the bean\n"
+                 "pot, pepper tacos only with the pepper box. Worked by a click: no waypoint needed.\n"
+                 "Codes of the pictures: 1 tortilla, 2 beans, 3 pepper (the boxes' Counts 4, 16, 64).",
+                 "1_tortilla", ["12_taco_beans", "13_taco_pepper", "123_taco_full"], ["2_beans", "3_pepper", "3_pepper"])
+    WS.hero_tap("lemonade_barrel", "Lemonade barrel. A click calls the hero, who taps a glass of lemonade for\n"
+                "1.2 s (the barrel rocks) and puts it on the tray, then stays 0.5 s longer. With a full\n"
+                "tray the hero does not start. The barrel never runs dry. A work-time upgrade on this\n"
+                "object changes both times. Waypoint: one about 0.4 below the barrel.",
+                "lemonade", lemonade, f"{S0}/juice_press")
+    WS.shelf("pie_safe", "Pie safe. A cherry pie of four slices cools on the shelf behind the screen door;\n"
+             "each click puts a slice on the tray. 10 s after the last slice a new pie is on the shelf\n"
+             "(the first is there from the start). Worked by a click: no waypoint needed.",
+             "cherry_pie", "InstantUseRegenerator", 10, [f"pie_{i}" for i in range(1, 5)])
+    WS.stand("shoeshine", "Shoeshine stand. Riders come in from the street one after another, each in the\n"
+             "look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and sit down\n"
+             "on the high chair left of the stand; a click sends the hero to shine their boots: one heart\n"
+             "with a \"Boots like mirrors!\" text, and the rider walks out again. DeltaTime is the wait\n"
+             "before each rider; when the list has run out no more come.\n"
+             "Waypoints: one about 0.4 below the stand (the hero's), one at the customer's spot\n"
+             "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the street one at\n"
+             "\"ClientPositions/Start\" (set it to where riders come from). Uses the level's guest\n"
+             "template (prefabs/setting1/guest).",
+             ["hank", "dusty", "marshal", "rosa", "belle"], "Heart_Shoeshine", f"{S1}/boot_brush", (1.35, 3.4),
+             "shine_chair")
 
 
 def main():

@@ -9,118 +9,35 @@ here and run
 
 Thresholds are balanced with `thc-sim --balance` (expert three stars, novice not).
 """
-import json
 import os
+import sys
 
-from art import ROOT
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from settings.levels import Kitchen  # noqa: E402
 
 G = "sprites/setting1/goods/"
-LOOKS = ["config/looks/setting1_guests"]
 COFFEE, HONEY, STEAK, LEMONADE, PIE = (G + n for n in ("1_coffee_black", "12_coffee_honey", "steak", "lemonade",
                                                        "cherry_pie"))
 BEAN_TACO, CHILI_TACO, FULL_TACO = (G + n for n in ("12_taco_beans", "13_taco_pepper", "123_taco_full"))
-PLACES = ["Booth1", "Booth2", "Poker", "Barrel", "Saddlebag"]
-SLOT = [-3.2, -2.15, -1.1, -0.05, 1.0, 2.05, 3.1]
-Y = 1.15
-
-
-def machine(prefab, name, x, y=Y, overrides=None, components=None):
-    m = {"prefab": f"prefabs/setting1/objects/{prefab}", "name": name, "position": [x, y, 0]}
-    if overrides:
-        m["overrides"] = overrides
-    if components:
-        m["components"] = components
-    return m
-
-
-def fed(target):
-    return {".": {"Output": {"DependedObjects": [f"Kitchen/{target}"]}}}
-
-
-def grill(x):
-    return machine("grill", "Grill", x, overrides={
-        ".": {"ProcessTimer": {"OverflowObject": "Kitchen/Bucket"}},
-        "TimeCanvas/TimeBar": {"transform": {"rect": {"anchoredPosition": [round(100 * x + 72),
-                                                                           round(100 * Y + 112)]}}}},
-        components=[{"type": "WorkingTimerUpgrade", "key": "quick_oven", "warmingUpTime": 3,
-                     "steadyTime": 12, "coolDownTime": 3}])
-
 
 # The counter's machines in the order they stand from left to right; a level's pieces
 # take neighbouring slots in the middle of the counter.
-ORDER = ["grill", "meat_crate", "tortilla_box", "griddle", "beans_pot", "pepper_box", "pie_safe", "coffee_pot",
-         "honey_jar", "lemonade_barrel"]
-NAMES = {"grill": "Grill", "meat_crate": "MeatCrate", "tortilla_box": "TortillaBox", "griddle": "Griddle",
-         "beans_pot": "BeansPot", "pepper_box": "PepperBox", "pie_safe": "PieSafe", "coffee_pot": "CoffeePot",
-         "honey_jar": "HoneyJar", "lemonade_barrel": "LemonadeBarrel"}
-PIECES = {"grill": ["grill", "meat_crate"], "tortilla": ["tortilla_box", "griddle"], "beans": ["beans_pot"],
-          "pepper": ["pepper_box"], "coffee": ["coffee_pot"], "honey": ["honey_jar"],
-          "lemonade": ["lemonade_barrel"], "pie": ["pie_safe"]}
-
-
-def kitchen(names):
-    on_counter = [p for p in ORDER if any(p in PIECES.get(n, []) for n in names)]
-    if len(on_counter) > len(SLOT):
-        raise ValueError(f"{len(on_counter)} machines for {len(SLOT)} slots: {names}")
-    first = (len(SLOT) - len(on_counter)) // 2
-    out = []
-    for i, prefab in enumerate(on_counter):
-        x = SLOT[first + i]
-        if prefab == "grill":
-            out.append(grill(x))
-        elif prefab == "meat_crate":
-            out.append(machine(prefab, NAMES[prefab], x, overrides=fed("Grill")))
-        elif prefab in ("tortilla_box", "beans_pot", "pepper_box"):
-            out.append(machine(prefab, NAMES[prefab], x, overrides=fed("Griddle")))
-        else:
-            out.append(machine(prefab, NAMES[prefab], x))
-    if "grill" in names:
-        out.append(machine("bucket", "Bucket", -3.55, -0.5))
-    if "shoeshine" in names:
-        out.append(machine("shoeshine", "Shoeshine", 5.5, -0.9))
-    return out
-
-
-def queue(name, kind, start, delta, script, simple, hard, places, menu=None, cycle=True, second=None):
-    c = {"type": kind, "StartTime": start, "DeltaTime": delta, "Queue": script}
-    if not cycle:
-        c["isCycle"] = False
-    if second:
-        c["SecondQueue"] = second
-    c["SimpleResourses"] = simple
-    if hard:
-        c["HardResourses"] = hard
-    c["MenuResourses"] = menu or [simple[0] if simple else hard[0]]
-    c["ClientPlases"] = [f"Saloon/Places/{p}" for p in places]
-    c["AnimationSets"] = LOOKS
-    return {"name": name, "components": [c]}
-
-
-def level(number, comment, time, stars, open_places, machines, queues, shop=(), counts=None):
-    over = {"Interface": {"LevelController": {"AllLevelTime": time}},
-            "Interface/Holder/MoneyBar": {"MoneyBar": {"StarLevels": stars}}}
-    for p in PLACES:
-        if p not in open_places:
-            over[f"Places/{p}"] = {"active": False}
-    for p, n in (counts or {}).items():
-        over[f"Places/{p}"] = {"ClientPlace": {"ClientCount": n}}
-    for s in shop:
-        over[f"Shop/{s}"] = {"active": True}
-    scene = {"objects": [{"prefab": "prefabs/setting1/saloon", "name": "Saloon", "overrides": over},
-                         {"name": "Kitchen", "children": kitchen(machines)},
-                         {"name": "Queues", "children": queues}]}
-    text = "".join(f"// {line}\n" for line in comment.split("\n")) + json.dumps(scene, indent=1) + "\n"
-    with open(os.path.join(ROOT, "assets", "scenes", f"level_{number}.json"), "w") as f:
-        f.write(text)
-    goods = []
-    for q in queues:
-        c = q["components"][0]
-        for r in c.get("SimpleResourses", []) + c.get("HardResourses", []):
-            if r not in goods:
-                goods.append(r)
-    with open(os.path.join(ROOT, "assets", "LevelTask", f"Level_{number}.json"), "w") as f:
-        f.write(f"// What the guests of level {number} ask for.\n" +
-                json.dumps({"type": "LevelTask", "Images": goods}) + "\n")
+KITCHEN = Kitchen(
+    folder="setting1", room="saloon", room_name="Saloon",
+    places=["Booth1", "Booth2", "Poker", "Barrel", "Saddlebag"],
+    slots=[-3.2, -2.15, -1.1, -0.05, 1.0, 2.05, 3.1], y=1.15,
+    order=["grill", "meat_crate", "tortilla_box", "griddle", "beans_pot", "pepper_box", "pie_safe", "coffee_pot",
+           "honey_jar", "lemonade_barrel"],
+    names={"grill": "Grill", "meat_crate": "MeatCrate", "tortilla_box": "TortillaBox", "griddle": "Griddle",
+           "beans_pot": "BeansPot", "pepper_box": "PepperBox", "pie_safe": "PieSafe", "coffee_pot": "CoffeePot",
+           "honey_jar": "HoneyJar", "lemonade_barrel": "LemonadeBarrel"},
+    pieces={"grill": ["grill", "meat_crate"], "tortilla": ["tortilla_box", "griddle"], "beans": ["beans_pot"],
+            "pepper": ["pepper_box"], "coffee": ["coffee_pot"], "honey": ["honey_jar"],
+            "lemonade": ["lemonade_barrel"], "pie": ["pie_safe"]},
+    fed={"meat_crate": "Grill", "tortilla_box": "Griddle", "beans_pot": "Griddle", "pepper_box": "Griddle"},
+    bin=("bucket", "Bucket", -3.55, -0.5),
+    extras={"shoeshine": ("shoeshine", "Shoeshine", 5.5, -0.9)})
+queue, level = KITCHEN.queue, KITCHEN.level
 
 
 BOOTHS = ["Booth1", "Booth2"]

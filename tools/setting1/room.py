@@ -2,11 +2,11 @@
 """The saloon's room: the back bar with its counter, the batwing doors on the right, the plank
 floor, the client places (booths, the poker table, the barrel table, the saddlebag on the
 hitching rail), the waypoint graph and the room prefab that every level of the setting uses."""
-from art import (CREAM, FELT, GOLD, GREEN, OUTLINE, RED, SAND, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, click_fx,
-                 dump, obj, renderer, shadow, st, svg)
+from art import CREAM, FELT, GOLD, GREEN, OUTLINE, RED, SAND, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, characters, \
+    obj, renderer, shadow, st, svg
+from settings.room import DEPTH, Graph, place, placed, planks, px, py, room, tip_jar
 
 P = "sprites/setting1/place"
-DEPTH = 1.3916471  # z per unit of height: the farther up, the farther back
 AISLE = 0.3
 DOOR = (4.8, 1.45)
 OUTSIDE = (4.8, 4.4)
@@ -24,32 +24,7 @@ DOOR_MIDDLE = 1.24 + DOOR_HEIGHT / 200
 SADDLEBAG = (5.85, 0.95)
 
 
-def px(x):
-    return round((x + 6.4) * 100)
-
-
-def py(y):
-    return round((3.6 - y) * 100)
-
-
 # ---------------------------------------------------------------- pictures
-
-def planks(x0, y0, w, h, colours, step=40, vertical=True):
-    out = []
-    n = 0
-    pos = x0 if vertical else y0
-    end = x0 + w if vertical else y0 + h
-    while pos < end:
-        size = min(step, end - pos)
-        c = colours[n % len(colours)]
-        if vertical:
-            out.append(f'<rect x="{pos}" y="{y0}" width="{size}" height="{h}" fill="{c}"/>')
-        else:
-            out.append(f'<rect x="{x0}" y="{pos}" width="{w}" height="{size}" fill="{c}"/>')
-        pos += step
-        n += 1
-    return "".join(out)
-
 
 def bottle(x, y, colour, tall=46):
     return (f'<rect x="{x - 4}" y="{y - tall}" width="8" height="14" rx="3" {st(colour, 2)}/>'
@@ -283,42 +258,15 @@ def make_pictures():
 
 # ---------------------------------------------------------------- places
 
-def characters(sprite, **extra):
-    return renderer(sprite, "Characters", 0, **extra)
-
-
-def seat(name, x, y, mirrored=False):
-    s = {"prefab": "prefabs/setting1/guest_seat", "name": name, "position": [x, y, 0.01]}
-    if mirrored:
-        s["scale"] = [-1, 1, 1]
-    return s
-
-
-def place(name, comment, collider, pictures, seats, dish_at, bubble=True):
-    children = list(pictures)
-    children.append(obj("Clients", children=[seat(f"Seat{i}", x, y, m) for i, (x, y, m) in enumerate(seats)])
-                    if seats else obj("Clients"))
-    children.append(obj("ClientPositions", children=[obj("Start", [0, 0, 0])] +
-                        [obj(f"Seat{i}", [x, y, 0]) for i, (x, y, _) in enumerate(seats)]))
-    if dish_at:
-        children.append(obj("Dish", [dish_at[0], dish_at[1], -0.005], [characters(f"{P}/dish")]))
-    children.append(click_fx(0.9 if seats else 0.6))
-    children.append({"prefab": "prefabs/setting0/place/order"})
-    dump(f"prefabs/setting1/place/{name}", comment,
-         obj(name.title().replace("_", ""), components=[{"type": "ClientPlace", "ClientCount": 1},
-                                                        {"type": "BoxCollider2D", "offset": collider[0],
-                                                         "size": collider[1]}], children=children))
-
-
 def make_places():
-    place("booth", "A booth for two: a table with a checked cloth between two high-backed benches;\n"
+    place("setting1", "booth", "A booth for two: a table with a checked cloth between two high-backed benches;\n"
           "the guests sit facing each other. The room sets the bubble's place and ClientCount.",
           ([0, 0.8], [2.4, 1.8]),
           [obj("Table", [0, 0, 0], [characters(f"{P}/booth_table")]),
            obj("Bench0", [-0.98, 0.0, 0.03], [characters(f"{P}/booth_bench")]),
            obj("Bench1", [0.98, 0.0, 0.03], [characters(f"{P}/booth_bench", flipX=True)])],
           [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 0.95))
-    place("poker_table", "The poker table: a round green-felt table with four chairs, for groups of up\n"
+    place("setting1", "poker_table", "The poker table: a round green-felt table with four chairs, for groups of up\n"
           "to four (the level sets ClientCount).",
           ([0, 0.8], [3.6, 1.9]),
           [obj("Table", [0, 0, 0], [characters(f"{P}/poker_table")]),
@@ -327,13 +275,13 @@ def make_places():
            obj("Chair2", [-0.6, 0.35, 0.03], [characters(f"{P}/chair")]),
            obj("Chair3", [0.6, 0.35, 0.03], [characters(f"{P}/chair", flipX=True)])],
           [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 0.95))
-    place("barrel_table", "A whiskey barrel stood on end as a table, with one tall stool: a single rider\n"
+    place("setting1", "barrel_table", "A whiskey barrel stood on end as a table, with one tall stool: a single rider\n"
           "takes a quick bite here, facing the barrel.",
           ([0, 0.7], [1.6, 1.7]),
           [obj("Table", [0, 0, 0], [characters(f"{P}/barrel_table")]),
            obj("Chair0", [-0.55, 0.3, 0.03], [characters(f"{P}/stool")])],
           [(-0.45, 0.75, False)], (0.1, 1.18))
-    place("saddlebag", "The saddlebag on the hitching rail: riders passing by order food for the\n"
+    place("setting1", "saddlebag", "The saddlebag on the hitching rail: riders passing by order food for the\n"
           "trail without coming in, and patience does not run down; the waiter packs the bag.",
           ([0, 0.5], [1.3, 1.2]),
           [obj("Bag", [0, 0, 0], [characters(f"{P}/saddlebag")])], [], None)
@@ -342,62 +290,17 @@ def make_places():
 # ---------------------------------------------------------------- the graph
 
 def graph():
-    points, edges = [], []
-
-    def add(x, y, prop=None):
-        p = {"point": [round(x, 3), round(y, 3), 0]}
-        if prop:
-            p["property"] = prop
-        points.append(p)
-        return len(points) - 1
-
-    aisle = {}
-
-    def on_aisle(x):
-        if x not in aisle:
-            aisle[x] = add(x, AISLE)
-        return aisle[x]
-
-    def chain(x, ys, prop=None):
-        """A dead-end path from the aisle down (or up) through the given heights."""
-        prev = on_aisle(x)
-        for i, y in enumerate(ys):
-            cur = add(x, y, prop if i == len(ys) - 1 else None)
-            edges.append([prev, cur])
-            prev = cur
-        return prev
-
-    outside = add(*OUTSIDE)
-    door = add(*DOOR)
-    edges.append([outside, door])
-    edges.append([door, on_aisle(DOOR[0])])
-    for x in SLOTS:
-        chain(x, [COUNTER_Y - 0.4])
-    # The hero comes round the stand's right to stand in front of it; its customer's chair
-    # is 0.9 to the left.
-    chain(HOME_BROTHER[0], [HOME_BROTHER[1], SHOESHINE[1] - 0.4], "isHome_BROTHER")
-    edges.append([len(points) - 1, add(SHOESHINE[0], SHOESHINE[1] - 0.4)])
-    chain(SHOESHINE[0] - 0.9, [-0.5, SHOESHINE[1] - 0.45])
-    chain(SADDLEBAG[0], [SADDLEBAG[1] - 0.2])
+    g = Graph(AISLE)
+    g.entrance(OUTSIDE, DOOR, DOOR[0])
+    g.counter(SLOTS, COUNTER_Y)
+    g.stand(HOME_BROTHER, SHOESHINE)
+    g.chain(SADDLEBAG[0], [SADDLEBAG[1] - 0.2])
     for cx in BOOTHS:
-        chain(cx, [-0.95, -1.85])
-        chain(cx - 0.85, [-0.95, -1.65])
-        chain(cx + 0.85, [-0.95, -1.65])
-    px_, py_ = POKER
-    chain(px_, [-0.95, py_ + 0.25])
-    for dx, dy in ((-1.5, 0.45), (1.5, 0.45)):
-        chain(px_ + dx, [-0.95, py_ + dy])
-    for dx, dy in ((-0.5, 0.8), (0.5, 0.8)):
-        chain(px_ + dx, [-0.7, py_ + dy])
-    bx, by = BARREL
-    chain(bx - 0.45, [-0.95, by + 0.75])
-    chain(bx + 0.45, [-0.95, by + 0.2])
-    chain(HOME_HERO[0], [HOME_HERO[1]], "isHome_HERO")
-    chain(HOME_WAITER[0], [HOME_WAITER[1]], "isHome_WAITER")
-    xs = sorted(aisle)
-    for a, b in zip(xs, xs[1:]):
-        edges.append([aisle[a], aisle[b]])
-    return points, edges
+        g.pair_table(cx, [-0.95, -1.85])
+    g.group_table(POKER)
+    g.single_table(BARREL)
+    g.homes(HOME_HERO, HOME_WAITER)
+    return g.done()
 
 
 BOOTHS = [-3.9, -0.9]
@@ -411,88 +314,28 @@ HOME_BROTHER = (6.1, -0.55)
 
 # ---------------------------------------------------------------- the room prefab
 
-def bubble(x, y):
-    return {"Order/Bubble": {"transform": {"rect": {"anchoredPosition": [x, y]}}}}
-
-
-def start_from(x, y):
-    return {"ClientPositions/Start": {"transform": {"position": [round(OUTSIDE[0] - x, 3),
-                                                                 round(OUTSIDE[1] - y, 3), 0]}}}
-
-
-def placed(prefab, name, x, y, bubble_at, extra=None, **more):
-    over = dict(bubble(*bubble_at))
-    if prefab != "saddlebag":
-        over.update(start_from(x, y))
-    if extra:
-        over.update(extra)
-    o = {"prefab": f"prefabs/setting1/place/{prefab}", "name": name,
-         "position": [x, y, round(y * DEPTH, 4)], "overrides": over}
-    o.update(more)
-    return o
-
-
-def shop_item(name, position, sprite, key, price, tag_at, scale=None):
-    o = obj(name, position, [renderer(sprite, "Objects", 20), {"type": "ImageUpgrade", "UpgradeName": key,
-                                                                "Price": price}],
-            [obj("Price", tag_at, [renderer("sprites/ui/shop/price_tag", "Objects", 21)])], active=False)
-    if scale:
-        o["scale"] = scale
-    return o
-
-
 def make_room():
     # The order bubbles stay right of the level interface, which covers the top left of
     # wide screens: the barrel table's shows by the counter's end, as the café's window
     # counter's does, and the booths' move along to make room.
-    points, edges = graph()
     b1, b2 = BOOTHS
     places = [
-        placed("booth", "Booth1", b1, -2.15, [-120, 10]),
-        placed("booth", "Booth2", b2, -2.15, [75, 10]),
-        placed("poker_table", "Poker", POKER[0], POKER[1], [260, 30]),
-        placed("barrel_table", "Barrel", BARREL[0], BARREL[1], [-305, -5]),
-        placed("saddlebag", "Saddlebag", SADDLEBAG[0], SADDLEBAG[1], [round(SADDLEBAG[0] * 100 - 60), 190],
-               scale=[0.85, 0.85, 1]),
+        placed("setting1", "booth", "Booth1", b1, -2.15, [-120, 10], OUTSIDE),
+        placed("setting1", "booth", "Booth2", b2, -2.15, [75, 10], OUTSIDE),
+        placed("setting1", "poker_table", "Poker", POKER[0], POKER[1], [260, 30], OUTSIDE),
+        placed("setting1", "barrel_table", "Barrel", BARREL[0], BARREL[1], [-305, -5], OUTSIDE),
+        placed("setting1", "saddlebag", "Saddlebag", SADDLEBAG[0], SADDLEBAG[1],
+               [round(SADDLEBAG[0] * 100 - 60), 190], scale=[0.85, 0.85, 1]),
     ]
-    room = obj("Saloon", children=[
-        obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": "#b47a4a"},
-                                         {"type": "CameraFit", "area": [12.8, 7.2]}], tag="MainCamera"),
-        obj("Room", [0, 0, 20], [renderer(f"{P}/room", "Background", 0)]),
-        obj("WallAbove", [0, 5.1, 0], [renderer(f"{P}/wall_above", "Foreground", 0)]),
-        obj("FloorBelow", [0, -5.1, 20], [renderer(f"{P}/floor_apron", "Background", 0)]),
-        obj("DoorWall", [DOOR[0], DOOR_MIDDLE, 0], [renderer(f"{P}/door_wall", "Foreground", -10)]),
-        obj("Decor", children=[
-            # The piano at the bottom edge stands with the objects, so its tip jar shows on it.
-            obj("Piano", [5.75, -3.4, 0], [renderer(f"{P}/piano", "Objects", 1)],
-                scale=[0.8, 0.8, 1]),
-            obj("Cactus", [-2.4, -0.75, round(-0.75 * DEPTH, 4)], [characters(f"{P}/cactus")],
-                scale=[0.75, 0.75, 1]),
-            obj("TipJarDecor", [*TIP_JAR, 0], [renderer("sprites/ui/shop/tip_jar_empty", "Objects", 3),
-                                                 {"type": "UpgradableImage", "UpgradeName": "tip_jar",
-                                                  "UpgradedSprite": "sprites/ui/shop/tip_jar_full"}],
-                scale=[0.7, 0.7, 1])]),
-        obj("Waypoints", components=[{"type": "Graph", "graphName": "setting1_saloon", "points": points,
-                                      "edges": edges}, {"type": "CWaypoints"}]),
-        obj("Places", components=[{"type": "TipsUpgrade", "key": "tip_jar", "bonusTip": 5},
-                                  {"type": "WaitTimeUpgrade", "key": "soft_cushions",
-                                   "timeScaleMultiplyer": 0.85}], children=places),
-        {"prefab": "prefabs/setting1/guest", "name": "Guest", "position": [OUTSIDE[0], OUTSIDE[1], 0]},
-        obj("Staff", children=[
-            {"prefab": "prefabs/setting1/staff/hero", "name": "Hero", "position": [*HOME_HERO, 0]},
-            {"prefab": "prefabs/setting1/staff/waiter", "name": "Waiter", "position": [*HOME_WAITER, 0]},
-            {"prefab": "prefabs/setting1/staff/brother", "name": "Brother", "position": [*HOME_BROTHER, 0]}]),
-        obj("Shop", tag="Shop", children=[
-            shop_item("TipJar", [*TIP_JAR, 0], "sprites/ui/shop/tip_jar_full", "tip_jar", 600, [0.38, 0.8, 0],
-                      [0.7, 0.7, 1]),
-            shop_item("Cushions", [BOOTHS[1], -1.6, 0], "sprites/ui/shop/cushion", "soft_cushions", 600,
-                      [0.55, 0.7, 0]),
-            shop_item("QuickOven", [SLOTS[0], COUNTER_Y, 0], "sprites/ui/shop/quick_oven", "quick_oven", 900,
-                      [0.6, 1.15, 0])]),
-        {"prefab": "prefabs/setting0/level_interface", "name": "Interface"},
-    ])
+    decor = [
+        # The piano at the bottom edge stands with the objects, so its tip jar shows on it.
+        obj("Piano", [5.75, -3.4, 0], [renderer(f"{P}/piano", "Objects", 1)],
+            scale=[0.8, 0.8, 1]),
+        obj("Cactus", [-2.4, -0.75, round(-0.75 * DEPTH, 4)], [characters(f"{P}/cactus")],
+            scale=[0.75, 0.75, 1]),
+        tip_jar(TIP_JAR)]
     slots = ", ".join(f"({x}, {COUNTER_Y})" for x in SLOTS)
-    dump("prefabs/setting1/saloon",
+    room("setting1", "Saloon", "saloon",
          "The Dusty Spur saloon, the room of the second setting's levels: the camera, the room, the waypoint\n"
          "graph, the client places, the guest template, the staff, the shop's pictures and the level\n"
          "interface. Riders come in from the street through the batwing doors on the right (and wait\n"
@@ -506,7 +349,9 @@ def make_room():
          f"customers come in through the doors at {OUTSIDE}). Shop items (Saloon/Shop/TipJar, Cushions,\n"
          "QuickOven) are switched off; a level switches on the ones it offers. The tips and cushions\n"
          "effects sit on Saloon/Places; the quick oven's effect goes on the level's grill.",
-         room)
+         "#b47a4a", "setting1_saloon", graph(), places, decor, OUTSIDE, (HOME_HERO, HOME_WAITER, HOME_BROTHER),
+         (TIP_JAR, (BOOTHS[1], -1.6), (SLOTS[0], COUNTER_Y)),
+         fronts=[obj("DoorWall", [DOOR[0], DOOR_MIDDLE, 0], [renderer(f"{P}/door_wall", "Foreground", -10)])])
 
 
 def main():

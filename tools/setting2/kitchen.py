@@ -2,13 +2,12 @@
 """The beach shack's machines and goods: the iced tea urn and the mint pot, the barbecue with
 its fish box and pail, the roll board with the bun basket, the shrimp bowl and the avocado
 box, the smoothie blender, the melon table and the surf wax stand. Pictures, clips and prefabs."""
-from art import (CORAL, CREAM, GOLD, GREEN, OUTLINE, RED, SEA, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, click_fx,
-                 dump, obj, renderer, shadow, st, svg)
+from art import CORAL, CREAM, GOLD, GREEN, OUTLINE, RED, SEA, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, shadow, st, svg
+from settings.kitchen import S0, Workshop
 
-O = "sprites/setting2/objects"
-G = "sprites/setting2/goods"
-A = "anim/setting2/objects"
-S0 = "audio/setting0"
+WS = Workshop("setting2")
+
+O, G = WS.O, WS.G
 S2 = "audio/setting2"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
@@ -206,193 +205,73 @@ def make_machines():
 
 # ---------------------------------------------------------------- clips
 
-def sprite_clip(name, comment, keys, extra=None):
-    curves = [{"path": "", "type": "SpriteRenderer", "property": "sprite", "keys": keys}]
-    curves += extra or []
-    dump(f"{A}/{name}", comment, {"length": 3, "curves": curves})
-    return f"{A}/{name}"
-
-
 def make_clips():
-    brew = sprite_clip("tea_brew", "The tea urn over its brewing run: the tea swirls (0 to 1), then waits iced and\n"
-                       "ready until it is poured; the resting urn shows at 3.",
-                       [[0, f"{O}/tea_urn_brewing"], [1, f"{O}/tea_urn_ready"], [3, f"{O}/tea_urn"]],
-                       [{"path": "", "type": "Transform", "property": "localEulerAngles.z",
-                         "keys": [[t / 8, (-2 if i % 2 else 2) if 0 < i < 8 else 0] for i, t in enumerate(range(9))]}])
-    grill = sprite_clip("fish_cook", "The barbecue over a fish: it sizzles over the flames (0 to 1), lies\n"
-                        "golden and steaming while ready (1 to 2) and smokes black while it burns (2 to 3);\n"
-                        "the cold barbecue shows at 3.",
-                        [[0, f"{O}/grill_cooking"], [1, f"{O}/grill_ready"], [2, f"{O}/grill_burnt"],
-                         [3, f"{O}/grill"]],
-                        [{"path": "", "type": "Transform", "property": "localScale.y",
-                          "keys": [[1, 1], [1.08, 1.06], [1.16, 1], [2, 1], [2.05, 1.03], [2.1, 0.98], [2.15, 1]]}])
-    dump(f"{A}/blender_work", "The blender while the hero mixes a smoothie: it shakes and whirs,\n"
-         "then it settles.",
-         {"length": 1, "curves": [
-             {"path": "", "type": "Transform", "property": "localEulerAngles.z",
-              "keys": [[0, 0], [0.2, 3], [0.4, -3], [0.6, 3], [0.8, -2], [1, 0]]},
-             {"path": "", "type": "Transform", "property": "localScale.y",
-              "keys": [[0, 1], [0.5, 0.96], [1, 1]]}]})
-    return brew, grill, f"{A}/blender_work"
+    brew = WS.brew_clip("tea_brew", "The tea urn over its brewing run: the tea swirls (0 to 1), then waits iced and\n"
+                        "ready until it is poured; the resting urn shows at 3.",
+                        "tea_urn_brewing", "tea_urn_ready", "tea_urn")
+    grill = WS.cook_clip("fish_cook", "The barbecue over a fish: it sizzles over the flames (0 to 1), lies\n"
+                         "golden and steaming while ready (1 to 2) and smokes black while it burns (2 to 3);\n"
+                         "the cold barbecue shows at 3.")
+    blend = WS.shake_clip("blender_work", "The blender while the hero mixes a smoothie: it shakes and whirs,\n"
+                          "then it settles.")
+    return brew, grill, blend
 
 
 # ---------------------------------------------------------------- prefabs
 
-def image(sprite):
-    return obj("main_image", components=[renderer(sprite)])
-
-
-def prefab(name, comment, components, children):
-    dump(f"prefabs/setting2/objects/{name}", comment,
-         obj("".join(w.title() for w in name.split("_")), components=components, children=children))
-
-
 def make_prefabs(brew, grill, blend):
-    prefab("tea_urn", "Iced tea urn. It brews a batch of iced tea by itself (5 s: the tea swirls), then\n"
-           "keeps it cold until the hero pours a glass: it never spoils. Pouring puts an iced tea on the\n"
-           "tray; the next batch starts 1 s later. The urn also holds the tea recipes of the tray: mint\n"
-           "from the mint pot makes an iced tea a mint tea.\n"
-           "Waypoint: one about 0.4 below the urn, nearer to it than to any other object.",
-           [{"type": "InteractableObject", "Name": "tea_urn"},
-            {"type": "UseCounter", "_maxUseCount": 1},
-            {"type": "ProcessTimer", "WarmingUpTime": 5, "SteadiTime": -1, "CoolDownTime": -1,
-             "AnimationClip": brew, "StartCookingAudioClip": f"{S2}/urn_swirl",
-             "EndCookingAudioClip": f"{S0}/coffee_ready"},
-            {"type": "Output", "Resourse": f"{G}/urn_tea"},
-            {"type": "WorkerController", "workerType": "HERO", "WorkTime": 0.5,
-             "WorkAudioClip": f"{S0}/coffee_pour"},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.1, 1.4]},
-            {"type": "InstantUseRegenerator", "DeltaTime": 1, "count": 100000, "deltaSize": 1},
-            {"type": "CraftHolder", "StartResourses": [f"{G}/urn_tea"], "CommonResourses": [f"{G}/mint"],
-             "AllCraftSprites": [f"{G}/1_iced_tea", f"{G}/12_tea_mint"]}],
-           [image(f"{O}/tea_urn"),
-            obj("Supply", components=[{"type": "Output", "DependedObjects": ["."]}]), click_fx(0.7)])
-    prefab("mint_pot", "Mint pot. A click drops a sprig of mint into an iced tea on the tray and makes it a\n"
-           "mint tea; without a tea on the tray the click does nothing. Needs a tea urn in the level\n"
-           "(it holds the recipe). Worked by a click: no waypoint needed.",
-           [{"type": "InteractableObject", "Name": "mint_pot"},
-            {"type": "Output", "Resourse": f"{G}/mint"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S2}/mint_crush"},
-            {"type": "BoxCollider2D", "offset": [0, 0.5], "size": [0.8, 1.0]}],
-           [image(f"{O}/mint_pot"), click_fx(0.6)])
-    prefab("grill", "Barbecue. A fish from the fish box sizzles into a grilled fish (6 s), which stays\n"
-           "ready for 7 s: click then and the hero takes it to the tray. Left longer it chars (3 s of\n"
-           "smoke) and the burnt fish goes to the overflow object, the pail. A level sets\n"
-           "ProcessTimer.OverflowObject and the ring's place \"TimeCanvas/TimeBar\" (rect\n"
-           "anchoredPosition = [100 x + 72, 100 y + 112] for a barbecue at x, y); a fish box's Output\n"
-           "points at the barbecue. Waypoint: one about 0.4 below the barbecue.",
-           [{"type": "InteractableObject", "Name": "grill"},
-            {"type": "UseCounter", "_maxUseCount": 1},
-            {"type": "ProcessTimer", "WarmingUpTime": 6, "SteadiTime": 7, "CoolDownTime": 3,
-             "AnimationClip": grill, "StartCookingAudioClip": f"{S2}/fish_sizzle",
-             "EndCookingAudioClip": f"{S0}/oven_ding", "FireCookingAudioClip": f"{S0}/oven_burn"},
-            {"type": "Output", "Resourse": f"{G}/fish"},
-            {"type": "WorkerController", "workerType": "HERO", "WorkTime": 0.5},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.25, 1.4]}],
-           [image(f"{O}/grill"), {"prefab": "prefabs/setting0/objects/parts/time_bar"}, click_fx(0.7)])
-    prefab("fish_box", "Fish box on ice. A click throws a fresh fish onto the barbecue, which starts\n"
-           "cooking; while the barbecue is busy the click does nothing. A level points the box at its\n"
-           "barbecue: Output.DependedObjects = [\"Kitchen/Grill\"]. Worked by a click: no waypoint needed.",
-           [{"type": "InteractableObject", "Name": "fish_box"},
-            {"type": "Output", "Resourse": f"{G}/raw_fish"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/box_rustle"},
-            {"type": "BoxCollider2D", "offset": [0, 0.45], "size": [1.1, 0.9]}],
-           [image(f"{O}/fish_box"), click_fx(0.5)])
-
-    def burnt(name, x, y):
-        return obj(name, [x, y, 0], [renderer(f"{G}/burnt_fish", "Objects", 1)])
-    prefab("pail", "Beach pail: shows up to three charred fish; a full pail takes no more, and a\n"
-           "barbecue whose overflow goes to it then keeps its burnt fish. Not clickable.",
-           [{"type": "InteractableObject", "Name": "pail"}, {"type": "UseCounter", "_maxUseCount": 3}],
-           [image(f"{O}/pail"),
-            obj("Fill", [0, 0.72, -0.01], [{"type": "StateDownUseCounterSwitcher"}], [
-                obj("Empty"),
-                obj("One", children=[burnt("Fish", 0, 0)], active=False),
-                obj("Two", children=[burnt("Fish", -0.14, 0), burnt("Fish2", 0.14, 0.06)], active=False),
-                obj("Full", children=[burnt("Fish", -0.16, 0), burnt("Fish2", 0.16, 0.04),
-                                      burnt("Fish3", 0, 0.2)], active=False)])])
-    for name, res, what, sound in (("bun_basket", "1_bun", "a bun", f"{S0}/box_rustle"),
-                                   ("shrimp_bowl", "2_shrimp", "a spoon of shrimp", f"{S0}/icecream_scoop"),
-                                   ("avocado_box", "3_avocado", "avocado slices", f"{S0}/box_rustle")):
-        count = {"1": 4, "2": 16, "3": 64}[res[0]]
-        prefab(name, f"{name.replace('_', ' ').capitalize()}. A click puts {what} onto the roll board"
-               + (", which starts a roll;\nthe board refuses a second bun." if res[0] == "1" else
-                  "\n(after the bun).")
-               + "\nA level points it at its roll board: Output.DependedObjects = [\"Kitchen/RollBoard\"].\n"
-               "Worked by a click: no waypoint needed.",
-               [{"type": "InteractableObject", "Name": name},
-                {"type": "Output", "Resourse": f"{G}/{res}", "Count": count},
-                {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": sound},
-                {"type": "BoxCollider2D", "offset": [0, 0.45], "size": [1.1, 0.9]}],
-               [image(f"{O}/{name}"), click_fx(0.5)])
-    prefab("roll_board", "Roll board. A bun, shrimp and avocado from the bowls pointed at it make up a roll\n"
-           "on it: with shrimp, with avocado, or with both (the full roll). A click puts what lies on\n"
-           "it onto the tray and clears it. Shrimp rolls are only ordered when the level has the\n"
-           "shrimp bowl, avocado rolls only with the avocado box. Worked by a click: no waypoint.\n"
-           "Codes of the pictures: 1 bun, 2 shrimp, 3 avocado (the boxes' Counts 4, 16, 64).",
-           [{"type": "InteractableObject", "Name": "roll_board"},
-            {"type": "FlagUseCounter", "CraftSprites": [f"{G}/1_bun"],
-             "EndCraftSprites": [f"{G}/12_roll_shrimp", f"{G}/13_roll_avocado", f"{G}/123_roll_full"],
-             "Resourses": [f"{G}/2_shrimp", f"{G}/3_avocado", f"{G}/3_avocado"],
-             "AnimatedSpriteRenderer": "Dish"},
-            {"type": "Output"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/plate_clink"},
-            {"type": "BoxCollider2D", "offset": [0, 0.3], "size": [1.25, 0.75]}],
-           [image(f"{O}/roll_board"),
-            obj("Dish", [0, 0.2, -0.01], [{"type": "SpriteRenderer", "sortingLayerName": "Objects",
-                                           "sortingOrder": 4}]), click_fx(0.4)])
-    prefab("blender", "Smoothie blender. A click calls the hero, who blends a berry smoothie for 1.2 s\n"
-           "(the blender shakes) and puts it on the tray, then stays 0.5 s longer. With a full tray the\n"
-           "hero does not start. It never runs dry. A work-time upgrade on this object changes both\n"
-           "times. Waypoint: one about 0.4 below the blender.",
-           [{"type": "InteractableObject", "Name": "blender"},
-            {"type": "Output", "Resourse": f"{G}/smoothie"},
-            {"type": "WorkerController", "workerType": "HERO", "PreWorkTime": 1.2, "WorkTime": 0.5,
-             "WorkClip": blend, "WorkAudioClip": f"{S2}/blender_whir"},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.1, 1.4]}],
-           [image(f"{O}/blender"), click_fx(0.7)])
-    slices = [obj("None", active=False)] + [
-        obj(n, components=[renderer(f"{O}/melon_{i + 1}", "Objects", 3)], active=(i == 3))
-        for i, n in enumerate(("One", "Two", "Three", "Four"))]
-    for s_ in slices[1:4]:
-        s_["active"] = False
-    prefab("melon_table", "Melon table. The fishing boat brings a watermelon: the first 8 s into the day,\n"
-           "cut in four slices; each click puts a slice on the tray. 8 s after the last slice the next\n"
-           "melon is on the table. Worked by a click: no waypoint needed.",
-           [{"type": "InteractableObject", "Name": "melon_table"},
-            {"type": "UseCounter", "_maxUseCount": 4},
-            {"type": "UseRegenerator", "DeltaTime": 8, "count": 100000, "deltaSize": 4},
-            {"type": "Output", "Resourse": f"{G}/melon_slice"},
-            {"type": "WorkerController", "workerType": "CLICK", "WorkTime": 0.3, "WorkAudioClip": f"{S0}/cake_slice"},
-            {"type": "BoxCollider2D", "offset": [0, 0.7], "size": [1.25, 1.4]}],
-           [image(f"{O}/melon_table"),
-            obj("Slices", [0, 0.08, -0.01], [{"type": "StateDownUseCounterSwitcher"}], slices),
-            obj("Supply", components=[{"type": "Output", "DependedObjects": ["."]}]), click_fx(0.7)])
-    looks = ["kai", "nana", "lifeguard", "surfer", "tourist"]
-    prefab("surf_wax", "Surf wax stand. Surfers come along the boardwalk one after another, each in the\n"
-           "look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and sit on the\n"
-           "crate left of the stand; a click sends the hero to wax their board: one heart with a\n"
-           "\"Ready for the big wave!\" text, and the surfer walks off again. DeltaTime is the wait\n"
-           "before each surfer; when the list has run out no more come.\n"
-           "Waypoints: one about 0.4 below the stand (the hero's), one at the customer's spot\n"
-           "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the boardwalk one at\n"
-           "\"ClientPositions/Start\" (set it to where guests come from). Uses the level's guest\n"
-           "template (prefabs/setting2/guest).",
-           [{"type": "InteractableObject", "Name": "surf_wax"},
-            {"type": "UseCounter", "_maxUseCount": 1},
-            {"type": "ManyPeopleUseRegenerator", "DeltaTime": 14, "count": 1,
-             "ClientAnimator": "anim/setting2/look_kai",
-             "clientsAnimators": [f"anim/setting2/look_{looks[(i + 1) % len(looks)]}" for i in range(12)]},
-            {"type": "HeartOutput", "HeartText": "Heart_SurfWax"},
-            {"type": "WorkerController", "workerType": "HERO", "WorkTime": 1.0,
-             "WorkAudioClip": f"{S2}/wax_rub"},
-            {"type": "BoxCollider2D", "offset": [-0.3, 0.6], "size": [1.9, 1.3]}],
-           [image(f"{O}/surf_wax"),
-            obj("ClientPositions", children=[
-                obj("Start", [-13.1, 1.2, 0]),
-                obj("Seat", [-0.9, -0.45, -0.01], [renderer(f"{O}/wax_crate", "Objects", 1)])]),
-            {"prefab": "prefabs/setting2/guest_seat", "name": "Client", "position": [-0.9, -0.45, -0.02]},
-            click_fx(0.6)])
+    WS.brewer("tea_urn", "Iced tea urn. It brews a batch of iced tea by itself (5 s: the tea swirls), then\n"
+              "keeps it cold until the hero pours a glass: it never spoils. Pouring puts an iced tea on the\n"
+              "tray; the next batch starts 1 s later. The urn also holds the tea recipes of the tray: mint\n"
+              "from the mint pot makes an iced tea a mint tea.\n"
+              "Waypoint: one about 0.4 below the urn, nearer to it than to any other object.",
+              brew, f"{S2}/urn_swirl", "urn_tea", "mint", ["1_iced_tea", "12_tea_mint"])
+    WS.topping("mint_pot", "Mint pot. A click drops a sprig of mint into an iced tea on the tray and makes it a\n"
+               "mint tea; without a tea on the tray the click does nothing. Needs a tea urn in the level\n"
+               "(it holds the recipe). Worked by a click: no waypoint needed.", "mint", f"{S2}/mint_crush")
+    WS.grill("Barbecue. A fish from the fish box sizzles into a grilled fish (6 s), which stays\n"
+             "ready for 7 s: click then and the hero takes it to the tray. Left longer it chars (3 s of\n"
+             "smoke) and the burnt fish goes to the overflow object, the pail. A level sets\n"
+             "ProcessTimer.OverflowObject and the ring's place \"TimeCanvas/TimeBar\" (rect\n"
+             "anchoredPosition = [100 x + 72, 100 y + 112] for a barbecue at x, y); a fish box's Output\n"
+             "points at the barbecue. Waypoint: one about 0.4 below the barbecue.", grill, f"{S2}/fish_sizzle",
+             "fish")
+    WS.supply("fish_box", "Fish box on ice. A click throws a fresh fish onto the barbecue, which starts\n"
+              "cooking; while the barbecue is busy the click does nothing. A level points the box at its\n"
+              "barbecue: Output.DependedObjects = [\"Kitchen/Grill\"]. Worked by a click: no waypoint needed.",
+              "raw_fish", f"{S0}/box_rustle")
+    WS.bin("pail", "Beach pail: shows up to three charred fish; a full pail takes no more, and a\n"
+           "barbecue whose overflow goes to it then keeps its burnt fish. Not clickable.", "burnt_fish", "Fish")
+    WS.fillings("roll board", "RollBoard", "puts {} onto the roll board",
+                ", which starts a roll;\nthe board refuses a second bun.", "\n(after the bun).",
+                [("bun_basket", "1_bun", "a bun", f"{S0}/box_rustle"),
+                 ("shrimp_bowl", "2_shrimp", "a spoon of shrimp", f"{S0}/icecream_scoop"),
+                 ("avocado_box", "3_avocado", "avocado slices", f"{S0}/box_rustle")])
+    WS.assembler("roll_board", "Roll board. A bun, shrimp and avocado from the bowls pointed at it make up a roll\n"
+                 "on it: with shrimp, with avocado, or with both (the full roll). A click puts what lies on\n"
+                 "it onto the tray and clears it. Shrimp rolls are only ordered when the level has the\n"
+                 "shrimp bowl, avocado rolls only with the avocado box. Worked by a click: no waypoint.\n"
+                 "Codes of the pictures: 1 bun, 2 shrimp, 3 avocado (the boxes' Counts 4, 16, 64).",
+                 "1_bun", ["12_roll_shrimp", "13_roll_avocado", "123_roll_full"], ["2_shrimp", "3_avocado", "3_avocado"])
+    WS.hero_tap("blender", "Smoothie blender. A click calls the hero, who blends a berry smoothie for 1.2 s\n"
+                "(the blender shakes) and puts it on the tray, then stays 0.5 s longer. With a full tray the\n"
+                "hero does not start. It never runs dry. A work-time upgrade on this object changes both\n"
+                "times. Waypoint: one about 0.4 below the blender.", "smoothie", blend, f"{S2}/blender_whir")
+    WS.shelf("melon_table", "Melon table. The fishing boat brings a watermelon: the first 8 s into the day,\n"
+             "cut in four slices; each click puts a slice on the tray. 8 s after the last slice the next\n"
+             "melon is on the table. Worked by a click: no waypoint needed.",
+             "melon_slice", "UseRegenerator", 8, [f"melon_{i}" for i in range(1, 5)])
+    WS.stand("surf_wax", "Surf wax stand. Surfers come along the boardwalk one after another, each in the\n"
+             "look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and sit on the\n"
+             "crate left of the stand; a click sends the hero to wax their board: one heart with a\n"
+             "\"Ready for the big wave!\" text, and the surfer walks off again. DeltaTime is the wait\n"
+             "before each surfer; when the list has run out no more come.\n"
+             "Waypoints: one about 0.4 below the stand (the hero's), one at the customer's spot\n"
+             "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the boardwalk one at\n"
+             "\"ClientPositions/Start\" (set it to where guests come from). Uses the level's guest\n"
+             "template (prefabs/setting2/guest).",
+             ["kai", "nana", "lifeguard", "surfer", "tourist"], "Heart_SurfWax", f"{S2}/wax_rub", (-13.1, 1.2),
+             "wax_crate")
 
 
 def main():

@@ -9,118 +9,35 @@ here and run
 
 Thresholds are balanced with `thc-sim --balance` (expert three stars, novice not).
 """
-import json
 import os
+import sys
 
-from art import ROOT
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from settings.levels import Kitchen  # noqa: E402
 
 G = "sprites/setting2/goods/"
-LOOKS = ["config/looks/setting2_guests"]
 TEA, MINT, FISH, SMOOTHIE, MELON = (G + n for n in ("1_iced_tea", "12_tea_mint", "fish", "smoothie",
                                                      "melon_slice"))
 SHRIMP_ROLL, AVOCADO_ROLL, FULL_ROLL = (G + n for n in ("12_roll_shrimp", "13_roll_avocado", "123_roll_full"))
-PLACES = ["Parasol1", "Parasol2", "Blanket", "SurfBar", "Cooler"]
-SLOT = [-2.6, -1.55, -0.5, 0.55, 1.6, 2.65, 3.7]
-Y = 1.15
-
-
-def machine(prefab, name, x, y=Y, overrides=None, components=None):
-    m = {"prefab": f"prefabs/setting2/objects/{prefab}", "name": name, "position": [x, y, 0]}
-    if overrides:
-        m["overrides"] = overrides
-    if components:
-        m["components"] = components
-    return m
-
-
-def fed(target):
-    return {".": {"Output": {"DependedObjects": [f"Kitchen/{target}"]}}}
-
-
-def grill(x):
-    return machine("grill", "Grill", x, overrides={
-        ".": {"ProcessTimer": {"OverflowObject": "Kitchen/Pail"}},
-        "TimeCanvas/TimeBar": {"transform": {"rect": {"anchoredPosition": [round(100 * x + 72),
-                                                                           round(100 * Y + 112)]}}}},
-        components=[{"type": "WorkingTimerUpgrade", "key": "quick_oven", "warmingUpTime": 3,
-                     "steadyTime": 12, "coolDownTime": 3}])
-
 
 # The counter's machines in the order they stand from left to right; a level's pieces
 # take neighbouring slots in the middle of the counter.
-ORDER = ["grill", "fish_box", "bun_basket", "roll_board", "shrimp_bowl", "avocado_box", "melon_table", "tea_urn",
-         "mint_pot", "blender"]
-NAMES = {"grill": "Grill", "fish_box": "FishBox", "bun_basket": "BunBasket", "roll_board": "RollBoard",
-         "shrimp_bowl": "ShrimpBowl", "avocado_box": "AvocadoBox", "melon_table": "MelonTable", "tea_urn": "TeaUrn",
-         "mint_pot": "MintPot", "blender": "Blender"}
-PIECES = {"grill": ["grill", "fish_box"], "roll": ["bun_basket", "roll_board"], "shrimp": ["shrimp_bowl"],
-          "avocado": ["avocado_box"], "tea": ["tea_urn"], "mint": ["mint_pot"], "smoothie": ["blender"],
-          "melon": ["melon_table"]}
-
-
-def kitchen(names):
-    on_counter = [p for p in ORDER if any(p in PIECES.get(n, []) for n in names)]
-    if len(on_counter) > len(SLOT):
-        raise ValueError(f"{len(on_counter)} machines for {len(SLOT)} slots: {names}")
-    first = (len(SLOT) - len(on_counter)) // 2
-    out = []
-    for i, prefab in enumerate(on_counter):
-        x = SLOT[first + i]
-        if prefab == "grill":
-            out.append(grill(x))
-        elif prefab == "fish_box":
-            out.append(machine(prefab, NAMES[prefab], x, overrides=fed("Grill")))
-        elif prefab in ("bun_basket", "shrimp_bowl", "avocado_box"):
-            out.append(machine(prefab, NAMES[prefab], x, overrides=fed("RollBoard")))
-        else:
-            out.append(machine(prefab, NAMES[prefab], x))
-    if "grill" in names:
-        out.append(machine("pail", "Pail", 5.0, 0.7))
-    if "surf_wax" in names:
-        out.append(machine("surf_wax", "SurfWax", 5.5, -0.9))
-    return out
-
-
-def queue(name, kind, start, delta, script, simple, hard, places, menu=None, cycle=True, second=None):
-    c = {"type": kind, "StartTime": start, "DeltaTime": delta, "Queue": script}
-    if not cycle:
-        c["isCycle"] = False
-    if second:
-        c["SecondQueue"] = second
-    c["SimpleResourses"] = simple
-    if hard:
-        c["HardResourses"] = hard
-    c["MenuResourses"] = menu or [simple[0] if simple else hard[0]]
-    c["ClientPlases"] = [f"Shack/Places/{p}" for p in places]
-    c["AnimationSets"] = LOOKS
-    return {"name": name, "components": [c]}
-
-
-def level(number, comment, time, stars, open_places, machines, queues, shop=(), counts=None):
-    over = {"Interface": {"LevelController": {"AllLevelTime": time}},
-            "Interface/Holder/MoneyBar": {"MoneyBar": {"StarLevels": stars}}}
-    for p in PLACES:
-        if p not in open_places:
-            over[f"Places/{p}"] = {"active": False}
-    for p, n in (counts or {}).items():
-        over[f"Places/{p}"] = {"ClientPlace": {"ClientCount": n}}
-    for s in shop:
-        over[f"Shop/{s}"] = {"active": True}
-    scene = {"objects": [{"prefab": "prefabs/setting2/shack", "name": "Shack", "overrides": over},
-                         {"name": "Kitchen", "children": kitchen(machines)},
-                         {"name": "Queues", "children": queues}]}
-    text = "".join(f"// {line}\n" for line in comment.split("\n")) + json.dumps(scene, indent=1) + "\n"
-    with open(os.path.join(ROOT, "assets", "scenes", f"level_{number}.json"), "w") as f:
-        f.write(text)
-    goods = []
-    for q in queues:
-        c = q["components"][0]
-        for r in c.get("SimpleResourses", []) + c.get("HardResourses", []):
-            if r not in goods:
-                goods.append(r)
-    with open(os.path.join(ROOT, "assets", "LevelTask", f"Level_{number}.json"), "w") as f:
-        f.write(f"// What the guests of level {number} ask for.\n" +
-                json.dumps({"type": "LevelTask", "Images": goods}) + "\n")
+KITCHEN = Kitchen(
+    folder="setting2", room="shack", room_name="Shack",
+    places=["Parasol1", "Parasol2", "Blanket", "SurfBar", "Cooler"],
+    slots=[-2.6, -1.55, -0.5, 0.55, 1.6, 2.65, 3.7], y=1.15,
+    order=["grill", "fish_box", "bun_basket", "roll_board", "shrimp_bowl", "avocado_box", "melon_table", "tea_urn",
+           "mint_pot", "blender"],
+    names={"grill": "Grill", "fish_box": "FishBox", "bun_basket": "BunBasket", "roll_board": "RollBoard",
+           "shrimp_bowl": "ShrimpBowl", "avocado_box": "AvocadoBox", "melon_table": "MelonTable", "tea_urn": "TeaUrn",
+           "mint_pot": "MintPot", "blender": "Blender"},
+    pieces={"grill": ["grill", "fish_box"], "roll": ["bun_basket", "roll_board"], "shrimp": ["shrimp_bowl"],
+            "avocado": ["avocado_box"], "tea": ["tea_urn"], "mint": ["mint_pot"], "smoothie": ["blender"],
+            "melon": ["melon_table"]},
+    fed={"fish_box": "Grill", "bun_basket": "RollBoard", "shrimp_bowl": "RollBoard", "avocado_box": "RollBoard"},
+    bin=("pail", "Pail", 5.0, 0.7),
+    extras={"surf_wax": ("surf_wax", "SurfWax", 5.5, -0.9)})
+queue, level = KITCHEN.queue, KITCHEN.level
 
 
 PARASOLS = ["Parasol1", "Parasol2"]

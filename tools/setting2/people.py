@@ -8,17 +8,11 @@ and staff prefabs. The staff keep their café pictures and clips; only their hat
 
     tools/setting2/people.py          # rewrites every generated file
 """
-import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "people"))
-import setting0_people as rig  # noqa: E402
-
-CAFE_SPRITES, CAFE_ANIM = rig.SPRITES, rig.ANIM
-SPRITES, ANIM = "sprites/setting2/people", "anim/setting2"
-s, OUTLINE, SKIN = rig.s, rig.OUTLINE, rig.SKIN
-CAFE_LOOKS = dict(rig.LOOKS)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from settings.people import OUTLINE, SKIN, Wardrobe, make, s  # noqa: E402
 
 GUESTS = {
     "kai": dict(kind="guest", who="young surfer in board shorts", top="#2ec4b6", top2="#fefae0", legs="#ff8c61",
@@ -50,9 +44,8 @@ def straw_hat(crown, band, back=False, wide=False):
     return top + bandline + brim if back else brim + top + bandline
 
 
-def head_extras(look, back=False):
-    L = rig.LOOKS[look]
-    parts = [CAFE_HEAD_EXTRAS(look, back)]
+def head_extras(look, L, back):
+    parts = []
     if L.get("shades") and not back:
         parts.append(f'<rect x="22" y="46" width="15" height="10" rx="4" {s("#2b2d42")}/>'
                      f'<rect x="43" y="46" width="15" height="10" rx="4" {s("#2b2d42")}/>'
@@ -72,11 +65,8 @@ def head_extras(look, back=False):
     return "".join(parts)
 
 
-def body_svg(look, back=False):
-    L = rig.LOOKS[look]
-    out = CAFE_BODY(look, back)
-    if back:
-        return out
+def body_extras(look, L):
+    out = ""
     if L.get("lei"):
         out += "".join(f'<circle cx="{16 + i * 4}" cy="{8 + abs(i - 3) * -1.2 + 4}" r="3.2" {s(L["lei"] if i % 2 else "#ffd166")}/>'
                        for i in range(7))
@@ -86,118 +76,15 @@ def body_svg(look, back=False):
     return out
 
 
-CAFE_HEAD_EXTRAS, CAFE_BODY = rig.head_extras, rig.body_svg
-rig.head_extras, rig.body_svg = head_extras, body_svg
-
-
-# ---------------------------------------------------------------- writing
-
-def quiet_pictures():
-    """The café's pictures of the staff and the shared props, by path, without writing them again."""
-    real_write = rig.write
-    rig.write = lambda rel, text: None
-    rig.SPRITES = CAFE_SPRITES
-    try:
-        return rig.make_pictures()
-    finally:
-        rig.write = real_write
-
-
-def hat_pictures():
-    hats = {}
-    for look, (crown, band) in HAT_OF.items():
-        body = straw_hat(crown, band)
-        # The café's hats are drawn on a 64 x 30 frame around the crown; the straw hat is
-        # cut from the head frame (y 6 to 46) and pivoted on the crown of the head.
-        hats[look] = rig.sprite(f"hats/{look}_soloma_hat", 80, 46, (40, 36), body)
-    return hats
-
-
-def hat_controller(look):
-    who = CAFE_LOOKS[look]["who"].capitalize()
-    shown = rig.clip(f"hat_{look}_on", f"{who} wearing the beach's straw hat.", 0.1, False,
-                     [rig.active("soloma_hat", True)])
-    hidden = rig.clip(f"hat_{look}_off", f"{who} bareheaded.", 0.1, False, [rig.active("soloma_hat", False)])
-    return rig.controller(f"hat_{look}", f"{who}'s hat at the beach shack, chosen per level on the hat layer: the "
-                          "straw hat for the beach's own levels, bareheaded for every other setting's hat.",
-                          [], [{"name": "Base", "states": [{"name": "Still"}]},
-                               {"name": "Hats", "defaultState": "no_hat",
-                                "states": [{"name": n, "clip": shown if n == "soloma_hat" else hidden}
-                                           for n in rig.HAT_STATES]}])
-
-
-def prefab(rel, comment, data):
-    rig.write(f"prefabs/setting2/{rel}.json", f"// {comment}\n" + json.dumps(data, indent=1) + "\n")
-
-
-def main():
-    cafe_pics, shared, _ = quiet_pictures()
-    # The guests: their own pictures and clips in the beach's folders.
-    rig.SPRITES, rig.ANIM = SPRITES, ANIM
-    rig.LOOKS = dict(GUESTS)
-    rig.GUESTS = list(GUESTS)  # a look's clips show its own figure and hide the others
-    rig.LOOKS.update({n: CAFE_LOOKS[n] for n in ("hero", "waiter", "brother")})
-    names = list(GUESTS)
-    real_write = rig.write
-    pics = {}
-    for look in names:
-        only = {look: rig.LOOKS[look]}
-        saved = rig.LOOKS
-        rig.LOOKS = only
-        own = f"{SPRITES}/{look}_"
-        rig.write = lambda rel, text, own=own: real_write(rel, text) if rel.startswith(own) else None
-        p, _, _ = rig.make_pictures()
-        rig.write = real_write
-        rig.LOOKS = saved
-        pics[look] = p[look]
-    sit = {"right": f"{CAFE_ANIM}/sit_face_right", "left": f"{CAFE_ANIM}/sit_face_left"}
-    looks = [rig.guest_controller(look, sit) for look in names]
-    rig.write("config/looks/setting2_guests.json",
-              "// The beach shack's guests: " + ", ".join(f"{n} ({GUESTS[n]['who']})" for n in names) + ".\n" +
-              json.dumps({"type": "ClientAnimationSet", "CharacterAnimationControllers": looks}, indent=1) + "\n")
-    Z = rig.Z
-    shadow = rig.part("shadow", shared["shadow"], 0, 0, Z["shadow"])
-    prefab("guest", "A guest at the beach shack, the template every walking guest is copied from; the look "
-           "(which figure shows) comes from the queue.",
-           rig.obj("Guest", [0, 0, 0], [rig.obj("image", [0, 0, 0], [shadow] + [
-               rig.walker_look(look, pics, shared, look == names[0]) for look in names],
-               [{"type": "Animator", "runtimeAnimatorController": looks[0]}])],
-               [{"type": "Client", "RunSpeed": 2}]))
-    prefab("guest_seat", "A seat of a beach place: the seated guest in every look, with the menu, the spoon, "
-           "and the cross face's mark. The place's seating drives it.",
-           rig.obj("Seat", [0, 0, 0], [rig.seated_look(look, pics, shared) for look in names],
-                   [{"type": "Animator", "runtimeAnimatorController": looks[0]}]))
-
-    # The staff: the café's figures and clips, with the beach's straw hats.
-    hats = hat_pictures()
-    for look in ("hero", "waiter", "brother"):
-        L = CAFE_LOOKS[look]
-        rig.LOOKS = CAFE_LOOKS
-        rig.ANIM = CAFE_ANIM
-        rig.write = lambda rel, text: None
-        staff_anim = rig.staff_controller(look)
-        rig.write = real_write
-        rig.ANIM = ANIM
-        sc = L.get("scale", 1)
-        hat = rig.obj("Hat", [0, (rig.NECK_Y + HAT_HEIGHT[look]) / 100, Z["hat"]],
-                      [rig.part("soloma_hat", hats[look], 0, 0, 0, active=False)],
-                      [{"type": "Animator", "runtimeAnimatorController": hat_controller(look)},
-                       {"type": "HatsSetter"}])
-        body = rig.obj("rig", [0, 0, 0], [
-            rig.obj("front", [0, 0, 0], rig.standing_rig(look, cafe_pics, shared, back=False)),
-            rig.obj("back", [0, 0, 0], rig.standing_rig(look, cafe_pics, shared, back=True), active=False), hat],
-            scale=[sc, sc, 1])
-        prefab(f"staff/{look}", f"{L['who'].capitalize()} ({L['worker']}) at the beach shack: the café's "
-               "figure, wearing the straw hat in the levels of the beach's setting.",
-               rig.obj(look.capitalize(), [0, 0, 0],
-                       [rig.obj("image", [0, 0, 0], [shadow, rig.obj("figure", [0, 0, 0], [body])],
-                                [{"type": "Animator", "runtimeAnimatorController": staff_anim}])],
-                       [{"type": "Worker", "workerType": L["worker"], "RunSpeed": 4}]))
-
-
-# Where the straw hat's pivot (the middle of its brim) sits above the neck, in pixels: on the
-# head pictures the brim is 40 px above the neck joint.
-HAT_HEIGHT = {"hero": 40, "waiter": 40, "brother": 40}
+WARDROBE = Wardrobe(
+    folder="setting2", guests=GUESTS, hat_of=HAT_OF, hat="soloma_hat", draw_hat=straw_hat, head=head_extras,
+    body=body_extras, hat_worn="the beach's straw hat", hat_where="at the beach shack",
+    hat_own="the straw hat for the beach's own levels", guests_are="The beach shack's guests",
+    guest_comment="A guest at the beach shack, the template every walking guest is copied from; the look "
+    "(which figure shows) comes from the queue.",
+    seat_comment="A seat of a beach place: the seated guest in every look, with the menu, the spoon, "
+    "and the cross face's mark. The place's seating drives it.",
+    staff_at=" at the beach shack: the café's figure, wearing the straw hat in the levels of the beach's setting.")
 
 if __name__ == "__main__":
-    main()
+    make(WARDROBE)

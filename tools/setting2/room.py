@@ -3,11 +3,11 @@
 sea and the palm on the left, the boardwalk guests come along from the left, the sand, the
 client places (parasol tables, the beach blanket, the surfboard bar, the cooler on the
 boardwalk), the waypoint graph and the room prefab that every level of the setting uses."""
-from art import (CORAL, CREAM, GOLD, GREEN, OUTLINE, RED, SAND, SEA, SEA_DARK, TEAL, WOOD, WOOD_DARK,
-                 WOOD_LIGHT, click_fx, dump, obj, renderer, shadow, st, svg)
+from art import CORAL, CREAM, GOLD, GREEN, OUTLINE, RED, SAND, SEA, SEA_DARK, TEAL, WOOD, WOOD_DARK, \
+    characters, obj, renderer, shadow, st, svg
+from settings.room import DEPTH, Graph, place, placed, planks, px, py, room, tip_jar
 
 P = "sprites/setting2/place"
-DEPTH = 1.3916471  # z per unit of height: the farther up, the farther back
 AISLE = 0.3
 # Guests come along the boardwalk from the left, out of sight past the screen's edge (at 4:3
 # the camera shows the same width), and wait there between visits.
@@ -22,25 +22,7 @@ SURF_WAX = (5.5, -0.9)  # on the sand right of the counter
 COOLER = (5.85, -2.35)
 
 
-def px(x):
-    return round((x + 6.4) * 100)
-
-
-def py(y):
-    return round((3.6 - y) * 100)
-
-
 # ---------------------------------------------------------------- pictures
-
-def stripes(x0, y0, w, h, colours, step=30):
-    out, n, pos = [], 0, x0
-    while pos < x0 + w:
-        size = min(step, x0 + w - pos)
-        out.append(f'<rect x="{pos}" y="{y0}" width="{size}" height="{h}" fill="{colours[n % len(colours)]}"/>')
-        pos += step
-        n += 1
-    return "".join(out)
-
 
 def palm(x, y, scale=1.0):
     """A palm tree whose trunk foot stands at x, y."""
@@ -70,7 +52,7 @@ def room_svg():
     sail = (f'<path d="M200 140 L200 96 L232 138 Z" {st(CREAM, 2)}/>'
             f'<path d="M184 140 H240 L232 150 H192 Z" {st(CORAL, 2)}/>')
     # The shack: bamboo wall behind the counter, a window hatch with shutters, a menu board.
-    wall = (stripes(c0 - 30, 0, 1280 - c0 + 30, 250, ["#e3c9a6", "#d8b98f"], 26)
+    wall = (planks(c0 - 30, 0, 1280 - c0 + 30, 250, ["#e3c9a6", "#d8b98f"], 26)
             + "".join(f'<rect x="{x}" y="0" width="3" height="250" fill="#b89468" opacity="0.7"/>'
                       for x in range(c0 - 30, 1280, 26))
             + f'<rect x="{c0 - 34}" y="0" width="12" height="250" {st(WOOD_DARK, 3)}/>')
@@ -95,7 +77,7 @@ def room_svg():
                       for x in range(40)))
     # The boardwalk along the aisle, from the left edge to the counter's front.
     top = py(COUNTER_Y)
-    deck = (stripes(0, py(AISLE) - 40, 1280, 104, ["#c9a27a", "#bf966c"], 44)
+    deck = (planks(0, py(AISLE) - 40, 1280, 104, ["#c9a27a", "#bf966c"], 44)
             + f'<rect x="0" y="{py(AISLE) - 44}" width="1280" height="6" fill="{WOOD_DARK}"/>'
             + f'<rect x="0" y="{py(AISLE) + 62}" width="1280" height="6" fill="{WOOD_DARK}"/>'
             + "".join(f'<circle cx="{x}" cy="{py(AISLE) - 30}" r="2" fill="#7f5539"/>'
@@ -244,42 +226,15 @@ def make_pictures():
 
 # ---------------------------------------------------------------- places
 
-def characters(sprite, **extra):
-    return renderer(sprite, "Characters", 0, **extra)
-
-
-def seat(name, x, y, mirrored=False):
-    s = {"prefab": "prefabs/setting2/guest_seat", "name": name, "position": [x, y, 0.01]}
-    if mirrored:
-        s["scale"] = [-1, 1, 1]
-    return s
-
-
-def place(name, comment, collider, pictures, seats, dish_at, bubble=True):
-    children = list(pictures)
-    children.append(obj("Clients", children=[seat(f"Seat{i}", x, y, m) for i, (x, y, m) in enumerate(seats)])
-                    if seats else obj("Clients"))
-    children.append(obj("ClientPositions", children=[obj("Start", [0, 0, 0])] +
-                        [obj(f"Seat{i}", [x, y, 0]) for i, (x, y, _) in enumerate(seats)]))
-    if dish_at:
-        children.append(obj("Dish", [dish_at[0], dish_at[1], -0.005], [characters(f"{P}/dish")]))
-    children.append(click_fx(0.9 if seats else 0.6))
-    children.append({"prefab": "prefabs/setting0/place/order"})
-    dump(f"prefabs/setting2/place/{name}", comment,
-         obj(name.title().replace("_", ""), components=[{"type": "ClientPlace", "ClientCount": 1},
-                                                        {"type": "BoxCollider2D", "offset": collider[0],
-                                                         "size": collider[1]}], children=children))
-
-
 def make_places():
-    place("parasol_table", "A table for two under a striped parasol, a deck chair either side; the guests\n"
+    place("setting2", "parasol_table", "A table for two under a striped parasol, a deck chair either side; the guests\n"
           "sit facing each other. The room sets the bubble's place and ClientCount.",
           ([0, 0.8], [2.4, 1.9]),
           [obj("Table", [0, 0, 0], [characters(f"{P}/parasol_table")]),
            obj("Chair0", [-0.98, 0.0, 0.03], [characters(f"{P}/deck_chair")]),
            obj("Chair1", [0.98, 0.0, 0.03], [characters(f"{P}/deck_chair", flipX=True)])],
           [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 1.22))
-    place("beach_blanket", "The beach blanket: a checked blanket on the sand round a low crate, with\n"
+    place("setting2", "beach_blanket", "The beach blanket: a checked blanket on the sand round a low crate, with\n"
           "cushions for groups of up to four (the level sets ClientCount).",
           ([0, 0.6], [3.6, 1.6]),
           [obj("Blanket", [0, 0, 0], [characters(f"{P}/beach_blanket")]),
@@ -288,13 +243,13 @@ def make_places():
            obj("Cushion2", [-0.6, 0.4, 0.03], [characters(f"{P}/cushion")]),
            obj("Cushion3", [0.6, 0.4, 0.03], [characters(f"{P}/cushion")])],
           [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 0.95))
-    place("surf_bar", "The surfboard bar: a board laid across two barrels, with one tall stool; a\n"
+    place("setting2", "surf_bar", "The surfboard bar: a board laid across two barrels, with one tall stool; a\n"
           "single swimmer stops for a quick drink, facing the board.",
           ([0, 0.7], [1.6, 1.7]),
           [obj("Table", [0, 0, 0], [characters(f"{P}/surf_bar")]),
            obj("Chair0", [-0.55, 0.3, 0.03], [characters(f"{P}/stool")])],
           [(-0.45, 0.75, False)], (0.1, 1.18))
-    place("cooler", "The cooler on the boardwalk: sunbathers order drinks and food to take back to\n"
+    place("setting2", "cooler", "The cooler on the boardwalk: sunbathers order drinks and food to take back to\n"
           "their towels without sitting down, and patience does not run down; the waiter fills it.",
           ([0, 0.5], [1.3, 1.2]),
           [obj("Box", [0, 0, 0], [characters(f"{P}/cooler")])], [], None)
@@ -303,62 +258,17 @@ def make_places():
 # ---------------------------------------------------------------- the graph
 
 def graph():
-    points, edges = [], []
-
-    def add(x, y, prop=None):
-        p = {"point": [round(x, 3), round(y, 3), 0]}
-        if prop:
-            p["property"] = prop
-        points.append(p)
-        return len(points) - 1
-
-    aisle = {}
-
-    def on_aisle(x):
-        if x not in aisle:
-            aisle[x] = add(x, AISLE)
-        return aisle[x]
-
-    def chain(x, ys, prop=None):
-        """A dead-end path from the aisle down (or up) through the given heights."""
-        prev = on_aisle(x)
-        for i, y in enumerate(ys):
-            cur = add(x, y, prop if i == len(ys) - 1 else None)
-            edges.append([prev, cur])
-            prev = cur
-        return prev
-
-    outside = add(*OUTSIDE)
-    door = add(*DOOR)
-    edges.append([outside, door])
-    edges.append([door, on_aisle(-5.2)])
-    for x in SLOTS:
-        chain(x, [COUNTER_Y - 0.4])
-    # The hero comes round the stand's right to stand in front of it; its customer's chair
-    # is 0.9 to the left.
-    chain(HOME_BROTHER[0], [HOME_BROTHER[1], SURF_WAX[1] - 0.4], "isHome_BROTHER")
-    edges.append([len(points) - 1, add(SURF_WAX[0], SURF_WAX[1] - 0.4)])
-    chain(SURF_WAX[0] - 0.9, [-0.5, SURF_WAX[1] - 0.45])
-    chain(COOLER[0], [-0.95, COOLER[1] - 0.2])
+    g = Graph(AISLE)
+    g.entrance(OUTSIDE, DOOR, -5.2)
+    g.counter(SLOTS, COUNTER_Y)
+    g.stand(HOME_BROTHER, SURF_WAX)
+    g.chain(COOLER[0], [-0.95, COOLER[1] - 0.2])
     for cx in PARASOLS:
-        chain(cx, [-0.95, -1.6])
-        chain(cx - 0.85, [-0.95, -1.65])
-        chain(cx + 0.85, [-0.95, -1.65])
-    px_, py_ = BLANKET
-    chain(px_, [-0.95, py_ + 0.25])
-    for dx, dy in ((-1.5, 0.45), (1.5, 0.45)):
-        chain(px_ + dx, [-0.95, py_ + dy])
-    for dx, dy in ((-0.5, 0.8), (0.5, 0.8)):
-        chain(px_ + dx, [-0.7, py_ + dy])
-    bx, by = BARREL
-    chain(bx - 0.45, [-0.95, by + 0.75])
-    chain(bx + 0.45, [-0.95, by + 0.2])
-    chain(HOME_HERO[0], [HOME_HERO[1]], "isHome_HERO")
-    chain(HOME_WAITER[0], [HOME_WAITER[1]], "isHome_WAITER")
-    xs = sorted(aisle)
-    for a, b in zip(xs, xs[1:]):
-        edges.append([aisle[a], aisle[b]])
-    return points, edges
+        g.pair_table(cx, [-0.95, -1.6])
+    g.group_table(BLANKET)
+    g.single_table(BARREL)
+    g.homes(HOME_HERO, HOME_WAITER)
+    return g.done()
 
 
 PARASOLS = [-3.6, -0.6]
@@ -372,85 +282,26 @@ HOME_BROTHER = (6.1, -0.55)
 
 # ---------------------------------------------------------------- the room prefab
 
-def bubble(x, y):
-    return {"Order/Bubble": {"transform": {"rect": {"anchoredPosition": [x, y]}}}}
-
-
-def start_from(x, y):
-    return {"ClientPositions/Start": {"transform": {"position": [round(OUTSIDE[0] - x, 3),
-                                                                 round(OUTSIDE[1] - y, 3), 0]}}}
-
-
-def placed(prefab, name, x, y, bubble_at, extra=None, **more):
-    over = dict(bubble(*bubble_at))
-    if prefab != "cooler":
-        over.update(start_from(x, y))
-    if extra:
-        over.update(extra)
-    o = {"prefab": f"prefabs/setting2/place/{prefab}", "name": name,
-         "position": [x, y, round(y * DEPTH, 4)], "overrides": over}
-    o.update(more)
-    return o
-
-
-def shop_item(name, position, sprite, key, price, tag_at, scale=None):
-    o = obj(name, position, [renderer(sprite, "Objects", 20), {"type": "ImageUpgrade", "UpgradeName": key,
-                                                                "Price": price}],
-            [obj("Price", tag_at, [renderer("sprites/ui/shop/price_tag", "Objects", 21)])], active=False)
-    if scale:
-        o["scale"] = scale
-    return o
-
-
 def make_room():
     # The order bubbles stay right of the level interface, which covers the top left of
     # wide screens: the barrel table's shows by the counter's end, as the café's window
     # counter's does, and the booths' move along to make room.
-    points, edges = graph()
     b1, b2 = PARASOLS
     places = [
-        placed("parasol_table", "Parasol1", b1, -2.15, [-90, 10]),
-        placed("parasol_table", "Parasol2", b2, -2.15, [90, 10]),
-        placed("beach_blanket", "Blanket", BLANKET[0], BLANKET[1], [260, 30]),
-        placed("surf_bar", "SurfBar", BARREL[0], BARREL[1], [-305, -5]),
-        placed("cooler", "Cooler", COOLER[0], COOLER[1], [round(COOLER[0] * 100 - 60), -90],
+        placed("setting2", "parasol_table", "Parasol1", b1, -2.15, [-90, 10], OUTSIDE),
+        placed("setting2", "parasol_table", "Parasol2", b2, -2.15, [90, 10], OUTSIDE),
+        placed("setting2", "beach_blanket", "Blanket", BLANKET[0], BLANKET[1], [260, 30], OUTSIDE),
+        placed("setting2", "surf_bar", "SurfBar", BARREL[0], BARREL[1], [-305, -5], OUTSIDE),
+        placed("setting2", "cooler", "Cooler", COOLER[0], COOLER[1], [round(COOLER[0] * 100 - 60), -90],
                scale=[0.85, 0.85, 1]),
     ]
-    room = obj("Shack", children=[
-        obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": "#f7e3b5"},
-                                         {"type": "CameraFit", "area": [12.8, 7.2]}], tag="MainCamera"),
-        obj("Room", [0, 0, 20], [renderer(f"{P}/room", "Background", 0)]),
-        obj("WallAbove", [0, 5.1, 0], [renderer(f"{P}/wall_above", "Foreground", 0)]),
-        obj("FloorBelow", [0, -5.1, 20], [renderer(f"{P}/floor_apron", "Background", 0)]),
-        obj("Decor", children=[
-            obj("Surfboards", [-4.75, 0.75, round(0.75 * DEPTH, 4)], [characters(f"{P}/surfboards")],
-                scale=[0.8, 0.8, 1]),
-            obj("Crate", [TIP_JAR[0], -3.5, 0], [renderer(f"{P}/crate", "Objects", 1)], scale=[0.8, 0.8, 1]),
-            obj("TipJarDecor", [*TIP_JAR, 0], [renderer("sprites/ui/shop/tip_jar_empty", "Objects", 3),
-                                                 {"type": "UpgradableImage", "UpgradeName": "tip_jar",
-                                                  "UpgradedSprite": "sprites/ui/shop/tip_jar_full"}],
-                scale=[0.7, 0.7, 1])]),
-        obj("Waypoints", components=[{"type": "Graph", "graphName": "setting2_shack", "points": points,
-                                      "edges": edges}, {"type": "CWaypoints"}]),
-        obj("Places", components=[{"type": "TipsUpgrade", "key": "tip_jar", "bonusTip": 5},
-                                  {"type": "WaitTimeUpgrade", "key": "soft_cushions",
-                                   "timeScaleMultiplyer": 0.85}], children=places),
-        {"prefab": "prefabs/setting2/guest", "name": "Guest", "position": [OUTSIDE[0], OUTSIDE[1], 0]},
-        obj("Staff", children=[
-            {"prefab": "prefabs/setting2/staff/hero", "name": "Hero", "position": [*HOME_HERO, 0]},
-            {"prefab": "prefabs/setting2/staff/waiter", "name": "Waiter", "position": [*HOME_WAITER, 0]},
-            {"prefab": "prefabs/setting2/staff/brother", "name": "Brother", "position": [*HOME_BROTHER, 0]}]),
-        obj("Shop", tag="Shop", children=[
-            shop_item("TipJar", [*TIP_JAR, 0], "sprites/ui/shop/tip_jar_full", "tip_jar", 600, [0.38, 0.8, 0],
-                      [0.7, 0.7, 1]),
-            shop_item("Cushions", [PARASOLS[1], -1.6, 0], "sprites/ui/shop/cushion", "soft_cushions", 600,
-                      [0.55, 0.7, 0]),
-            shop_item("QuickOven", [SLOTS[0], COUNTER_Y, 0], "sprites/ui/shop/quick_oven", "quick_oven", 900,
-                      [0.6, 1.15, 0])]),
-        {"prefab": "prefabs/setting0/level_interface", "name": "Interface"},
-    ])
+    decor = [
+        obj("Surfboards", [-4.75, 0.75, round(0.75 * DEPTH, 4)], [characters(f"{P}/surfboards")],
+            scale=[0.8, 0.8, 1]),
+        obj("Crate", [TIP_JAR[0], -3.5, 0], [renderer(f"{P}/crate", "Objects", 1)], scale=[0.8, 0.8, 1]),
+        tip_jar(TIP_JAR)]
     slots = ", ".join(f"({x}, {COUNTER_Y})" for x in SLOTS)
-    dump("prefabs/setting2/shack",
+    room("setting2", "Shack", "shack",
          "The Sandy Hat beach shack, the room of the third setting's levels: the camera, the room, the\n"
          "waypoint graph, the client places, the guest template, the staff, the shop's pictures and the\n"
          "level interface. Guests come along the boardwalk from the left (and wait there, out of sight,\n"
@@ -464,7 +315,8 @@ def make_room():
          f"customers come along the boardwalk from {OUTSIDE}). Shop items (Shack/Shop/TipJar, Cushions,\n"
          "QuickOven) are switched off; a level switches on the ones it offers. The tips and cushions\n"
          "effects sit on Shack/Places; the quick oven's effect goes on the level's grill.",
-         room)
+         "#f7e3b5", "setting2_shack", graph(), places, decor, OUTSIDE, (HOME_HERO, HOME_WAITER, HOME_BROTHER),
+         (TIP_JAR, (PARASOLS[1], -1.6), (SLOTS[0], COUNTER_Y)))
 
 
 def main():

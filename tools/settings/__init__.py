@@ -1,0 +1,1 @@
+"""Shared builders of the story settings' generators (see README.md)."""
