@@ -1,27 +1,34 @@
-"""Pictures of the Feska tea house: the room under the bazaar's arcade (the tiled back wall with
-the glass shelves behind the counter, the lattice windows, the stone floor with its carpet and
-the runner from the alley's arch at the bottom), the arches above, the alley's pavement below,
-and the client places: the carpeted sedir platform, the copper tray tables with their stools,
-the lattice nook and the tray hook for the shopkeepers' tea."""
-import os
-import sys
-
-from palette import (BRASS, BRASS_LIGHT, CLAY, CREAM, INDIGO, LEAF, PLUM, PLUM_LIGHT, ROSE, SAFFRON, STONE,
-                     STONE_DARK, TEA_RED, TERRACOTTA, TERRACOTTA_DARK, TILE, TILE_LIGHT, TURQUOISE, WOOD, WOOD_DARK,
-                     WOOD_LIGHT)
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "setting2"))
-from art import OUTLINE, shadow, st, svg  # noqa: E402
+#!/usr/bin/env python3
+"""The Feska tea house's room under the bazaar's arcade: the tiled back wall with the glass
+shelves in a niche behind the counter, the lattice windows, the stone floor with its carpet and
+the runner guests walk in on from the alley at the bottom of the screen, the arches above and
+the alley's cobbles below; the client places (the copper tray tables with their stools, the
+carpeted sedir platform for groups, the lattice nook for one, the tray hook for the
+shopkeepers' tea), the waypoint graph and the room prefab every level of the setting uses."""
+from art import (BRASS, BRASS_LIGHT, CLAY, CREAM, INDIGO, LEAF, OUTLINE, PLUM, PLUM_LIGHT, ROSE, SAFFRON, STONE,
+                 STONE_DARK, TEA_RED, TERRACOTTA, TERRACOTTA_DARK, TILE, TILE_LIGHT, TURQUOISE, WOOD, WOOD_DARK,
+                 WOOD_LIGHT, characters, obj, renderer, shadow, st, svg)
+from settings.room import DEPTH, Graph, place, placed, px, py, room, tip_jar
 
 P = "sprites/setting4/place"
-
-
-def px(x):
-    return round((x + 6.4) * 100)
-
-
-def py(y):
-    return round((3.6 - y) * 100)
+AISLE = 0.3
+# Guests come in from the bazaar's alley at the bottom of the screen, up the runner, and wait
+# out of sight below the screen's edge between visits (at 4:3 the camera shows 0.6 more below).
+DOOR = (1.9, -3.3)
+OUTSIDE = (1.9, -5.6)
+# The counter's machine slots (x, the counter top at y 1.15); each has a waypoint 0.4 below.
+SLOTS = [-2.75, -1.7, -0.65, 0.4, 1.45, 2.5, 3.55]
+COUNTER = (-3.4, 4.0)
+COUNTER_Y = 1.15
+FORTUNE = (5.5, -0.9)  # the fortune teller's table, right of the sedir
+TABLES = [-2.6, 0.0]
+SEDIR = (3.9, -2.6)
+NOOK = (-5.4, -2.6)  # below the level interface
+TRAY_HOOK = (1.15, -3.1)  # by the runner, where the shopkeepers' boy comes in
+TIP_JAR = (-3.9, -2.95)  # on the side table left of the first tray table
+HOME_HERO = (-3.3, 0.75)
+HOME_WAITER = (-1.3, -0.35)
+HOME_BROTHER = (6.1, -0.55)
 
 
 def arch(x, y, w, h, fill, width=4):
@@ -226,8 +233,8 @@ def decor_svgs():
     svg(f"{P}/lantern", 60, 90, lantern(30, 50, TURQUOISE, 1.3), (0.5, 0.9))
 
 
-def make_pictures(counter, counter_y, door_x):
-    room_svg(counter, counter_y, door_x)
+def make_pictures():
+    room_svg(COUNTER, COUNTER_Y, DOOR[0])
     wall_above_svg()
     floor_apron_svg()
     sedir_svg()
@@ -238,5 +245,98 @@ def make_pictures(counter, counter_y, door_x):
     decor_svgs()
 
 
+# ---------------------------------------------------------------- places
+
+def make_places():
+    place("setting4", "tray_table", "A round copper tray on a folding stand, a low stool either side; two guests sit\n"
+          "facing each other. The room sets the bubble's place and ClientCount.",
+          ([0, 0.75], [2.2, 1.6]),
+          [obj("Table", [0, 0, 0], [characters(f"{P}/tray_table")]),
+           obj("Chair0", [-0.95, 0.0, 0.03], [characters(f"{P}/stool")]),
+           obj("Chair1", [0.95, 0.0, 0.03], [characters(f"{P}/stool")])],
+          [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 0.9))
+    place("setting4", "sedir", "The sedir: a raised wooden platform along the floor with a carpet and cushions\n"
+          "round a brass tray, for groups of up to four (the level sets ClientCount).",
+          ([0, 0.6], [3.6, 1.5]),
+          [obj("Platform", [0, 0, 0], [characters(f"{P}/sedir")]),
+           obj("Cushion0", [-1.5, 0.05, 0.03], [characters(f"{P}/cushion")]),
+           obj("Cushion1", [1.5, 0.05, 0.03], [characters(f"{P}/cushion")]),
+           obj("Cushion2", [-0.6, 0.4, 0.03], [characters(f"{P}/cushion")]),
+           obj("Cushion3", [0.6, 0.4, 0.03], [characters(f"{P}/cushion")])],
+          [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 0.98))
+    place("setting4", "nook", "The lattice nook: a cushioned bench behind a carved screen with a little brass\n"
+          "table; one guest sits there alone over a glass, facing the table.",
+          ([0, 0.8], [1.6, 1.8]),
+          [obj("Bench", [-0.2, 0, 0.04], [characters(f"{P}/nook")]),
+           obj("Table", [0.35, 0, -0.02], [characters(f"{P}/side_table")])],
+          [(-0.45, 0.75, False)], (0.35, 0.78))
+    place("setting4", "tray_hook", "The tray hook by the alley: the bazaar's shopkeepers send for tea and food to their\n"
+          "stalls without coming in, and patience does not run down; the waiter loads the tray.",
+          ([0, 0.8], [1.2, 1.7]),
+          [obj("Hook", [0, 0, 0], [characters(f"{P}/tray_hook")])], [], None)
+
+
+# ---------------------------------------------------------------- the graph
+
+def graph():
+    g = Graph(AISLE)
+    g.entrance(OUTSIDE, DOOR, DOOR[0])
+    g.counter(SLOTS, COUNTER_Y)
+    g.stand(HOME_BROTHER, FORTUNE)
+    g.chain(TRAY_HOOK[0], [-0.95, TRAY_HOOK[1] - 0.2])
+    for cx in TABLES:
+        g.pair_table(cx, [-0.95, -1.6])
+    g.group_table(SEDIR)
+    g.single_table(NOOK)
+    g.homes(HOME_HERO, HOME_WAITER)
+    return g.done()
+
+
+# ---------------------------------------------------------------- the room prefab
+
+def make_room():
+    # The order bubbles stay right of the level interface, which covers the top left of wide
+    # screens: the nook's shows just below it.
+    t1, t2 = TABLES
+    places = [
+        placed("setting4", "tray_table", "Table1", t1, -2.15, [-260, -30], OUTSIDE),
+        placed("setting4", "tray_table", "Table2", t2, -2.15, [0, -30], OUTSIDE),
+        placed("setting4", "sedir", "Sedir", SEDIR[0], SEDIR[1], [390, -85], OUTSIDE),
+        placed("setting4", "nook", "Nook", NOOK[0], NOOK[1], [-500, -150], OUTSIDE),
+        placed("setting4", "tray_hook", "TrayHook", TRAY_HOOK[0], TRAY_HOOK[1], [250, -285],
+               scale=[0.9, 0.9, 1]),
+    ]
+    decor = [
+        obj("Rugs", [6.0, -3.0, round(-3.0 * DEPTH, 4)], [characters(f"{P}/rugs")], scale=[0.8, 0.8, 1]),
+        obj("BrassPots", [-3.7, 0.75, round(0.75 * DEPTH, 4)], [characters(f"{P}/brass_pots")],
+            scale=[0.8, 0.8, 1]),
+        obj("SideTable", [TIP_JAR[0], TIP_JAR[1] - 0.74, 0], [renderer(f"{P}/side_table", "Objects", 1)]),
+        tip_jar(TIP_JAR)]
+    slots = ", ".join(f"({x}, {COUNTER_Y})" for x in SLOTS)
+    room("setting4", "TeaHouse", "tea_house",
+         "The Feska tea house under the old bazaar's arcade, the room of the fifth setting's levels: the\n"
+         "camera, the room, the waypoint graph, the client places, the guest template, the staff, the\n"
+         "shop's pictures and the level interface. Guests come in from the alley at the bottom of the\n"
+         "screen, up the runner (and wait there, out of sight, between visits). A level adds its\n"
+         "machines, its queues and its times; it switches off the places it does not use.\n"
+         "\n"
+         "Places (TeaHouse/Places/...): Table1 and Table2 (two seats each at the copper tray tables),\n"
+         "Sedir (up to four, for groups), Nook (one seat in the lattice nook), TrayHook (take-away\n"
+         "orders for the bazaar's shopkeepers).\n"
+         f"Machine slots on the counter, each with a waypoint 0.4 below it: {slots}.\n"
+         f"The fortune teller's table goes at {FORTUNE} (its visitor's cushion 0.9 to the left, 0.45\n"
+         f"below; visitors come up the runner from {OUTSIDE}). Shop items (TeaHouse/Shop/TipJar,\n"
+         "Cushions, QuickOven) are switched off; a level switches on the ones it offers. The tips and\n"
+         "cushions effects sit on TeaHouse/Places; the quick oven's effect goes on the level's mangal.",
+         "#e8d8bd", "setting4_tea_house", graph(), places, decor, OUTSIDE, (HOME_HERO, HOME_WAITER, HOME_BROTHER),
+         (TIP_JAR, (TABLES[1], -1.6), (SLOTS[0], COUNTER_Y)))
+
+
+def main():
+    make_pictures()
+    make_places()
+    make_room()
+
+
 if __name__ == "__main__":
-    make_pictures((-3.4, 4.0), 1.15, 1.9)
+    main()

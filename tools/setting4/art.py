@@ -1,5 +1,13 @@
-"""The colours of the Feska tea house in the old bazaar: terracotta walls, turquoise tiles,
-saffron and brass, plum carpets and the cream of the arches."""
+"""The Feska tea house's palette (terracotta walls, turquoise tiles, saffron and brass, plum
+carpets, the cream of the arches), with the shared drawing and JSON helpers
+(tools/settings/art.py)."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from settings.art import characters, click_fx, dump, obj, outlined, renderer, shadow, svg  # noqa: E402,F401
+
+OUTLINE = "#3d4a5c"
 TERRACOTTA = "#c8553d"
 TERRACOTTA_DARK = "#9e3f2d"
 CLAY = "#e9a178"
@@ -23,3 +31,5 @@ LEMON = "#ffd23f"
 LEAF = "#6a994e"
 TEA_RED = "#b5452b"
 POMEGRANATE = "#b5173a"
+
+st = outlined(OUTLINE)

@@ -1,18 +1,16 @@
-"""Pictures of the Feska tea house's goods and machines: the brass samovar and the lemon dish,
-the charcoal mangal with its skewer box and ash bucket, the pide board with the dough basket,
-the cheese crock and the herb bunch, the pomegranate press, the Turkish delight tray and the
-fortune teller's table."""
-import os
-import sys
+#!/usr/bin/env python3
+"""The Feska tea house's machines and goods: the brass samovar and the lemon dish, the charcoal
+mangal with its skewer box and ash bucket, the pide board with the dough basket, the cheese
+crock and the herb bunch, the pomegranate press, the Turkish delight tray and the fortune
+teller's table. Pictures, clips and prefabs."""
+from art import (BRASS, BRASS_LIGHT, CLAY, CREAM, LEAF, LEMON, OUTLINE, PLUM, PLUM_LIGHT, POMEGRANATE, ROSE,
+                 SAFFRON, TEA_RED, TERRACOTTA, TERRACOTTA_DARK, TILE, TILE_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, click_fx,
+                 obj, renderer, shadow, st, svg)
+from settings.kitchen import S0, Workshop
 
-from palette import (BRASS, BRASS_LIGHT, CLAY, CREAM, LEAF, LEMON, PLUM, PLUM_LIGHT, POMEGRANATE, ROSE, SAFFRON,
-                     TEA_RED, TERRACOTTA, TERRACOTTA_DARK, TILE, TILE_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT)
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "setting2"))
-from art import OUTLINE, shadow, st, svg  # noqa: E402
-
-O = "sprites/setting4/objects"
-G = "sprites/setting4/goods"
+WS = Workshop("setting4")
+O, G = WS.O, WS.G
+S4 = "audio/setting4"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
 GLASS = "#f3fbff"
@@ -234,9 +232,93 @@ def make_machines():
         + "".join(f'<circle cx="{x}" cy="52" r="3" {st(BRASS, 1)}/>' for x in (10, 70)), (0.5, 0.5))
 
 
+# ---------------------------------------------------------------- clips
+
+def make_clips():
+    brew = WS.brew_clip("samovar_boil", "The samovar over its brewing run: the charcoal glows and it steams (0 to 1),\n"
+                        "then keeps the tea hot and ready until a glass is poured; the resting samovar shows at 3.",
+                        "samovar_brewing", "samovar_ready", "samovar")
+    cook = WS.cook_clip("kebab_cook", "The mangal over a skewer: the meat sizzles over the embers (0 to 1), lies\n"
+                        "browned and steaming while ready (1 to 2) and chars black while it burns (2 to 3); the\n"
+                        "cold mangal shows at 3.", machine="mangal")
+    press = WS.shake_clip("press_work", "The pomegranate press while the hero pulls its lever: it rocks and\n"
+                          "squeezes, then settles.")
+    return brew, cook, press
+
+
+# ---------------------------------------------------------------- prefabs
+
+def make_prefabs(brew, cook, press):
+    WS.brewer("samovar", "Brass samovar. It brews a batch of black tea by itself (5 s: the charcoal glows),\n"
+              "then keeps it hot until the hero pours a tulip glass: it never spoils. Pouring puts a tea on\n"
+              "the tray; the next batch starts 1 s later. The samovar also holds the tray's tea recipes: a\n"
+              "slice from the lemon dish makes a tea a lemon tea.\n"
+              "Waypoint: one about 0.4 below the samovar, nearer to it than to any other object.",
+              brew, f"{S4}/samovar_boil", "samovar_tea", "lemon", ["1_tea", "12_tea_lemon"])
+    WS.topping("lemon_dish", "Lemon dish. A click squeezes a slice of lemon into a tea on the tray and makes it a\n"
+               "lemon tea; without a tea on the tray the click does nothing. Needs a samovar in the level\n"
+               "(it holds the recipe). Worked by a click: no waypoint needed.", "lemon", f"{S4}/lemon_squeeze")
+    WS.grill("Mangal, the charcoal grill. A skewer from the skewer box sizzles into a kebab (6 s),\n"
+             "which stays ready for 7 s: click then and the hero takes it to the tray. Left longer it\n"
+             "chars (3 s of smoke) and the burnt skewer goes to the overflow object, the ash bucket. A\n"
+             "level sets ProcessTimer.OverflowObject and the ring's place \"TimeCanvas/TimeBar\" (rect\n"
+             "anchoredPosition = [100 x + 72, 100 y + 112] for a mangal at x, y); a skewer box's Output\n"
+             "points at the mangal. Waypoint: one about 0.4 below the mangal.", cook, f"{S4}/kebab_sizzle",
+             "kebab", name="mangal")
+    WS.supply("skewer_box", "Skewer box. A click lays a fresh skewer on the mangal, which starts cooking;\n"
+              "while the mangal is busy the click does nothing. A level points the box at its mangal:\n"
+              "Output.DependedObjects = [\"Kitchen/Mangal\"]. Worked by a click: no waypoint needed.",
+              "raw_kebab", f"{S0}/box_rustle")
+    WS.bin("ash_bucket", "Ash bucket: shows up to three charred skewers; a full bucket takes no more, and a\n"
+           "mangal whose overflow goes to it then keeps its burnt skewer. Not clickable.", "burnt_kebab", "Kebab")
+    WS.fillings("pide board", "PideBoard", "puts {} onto the pide board",
+                ", which starts a pide;\nthe board refuses a second one.", "\n(after the dough).",
+                [("dough_basket", "1_pide", "a boat of dough", f"{S0}/box_rustle"),
+                 ("cheese_crock", "2_cheese", "a scoop of white cheese", f"{S0}/icecream_scoop"),
+                 ("herb_bunch", "3_herbs", "a handful of herbs", f"{S0}/box_rustle")])
+    WS.assembler("pide_board", "Pide board. Dough, cheese and herbs from the pots pointed at it make up a pide on\n"
+                 "it: with cheese, with herbs, or with both and an egg (the full pide). A click puts what lies\n"
+                 "on it onto the tray and clears it. Cheese pides are only ordered when the level has the\n"
+                 "cheese crock, herb pides only with the herb bunch. Worked by a click: no waypoint.\n"
+                 "Codes of the pictures: 1 dough, 2 cheese, 3 herbs (the pots' Counts 4, 16, 64).",
+                 "1_pide", ["12_pide_cheese", "13_pide_herbs", "123_pide_full"], ["2_cheese", "3_herbs", "3_herbs"])
+    WS.hero_tap("pomegranate_press", "Pomegranate press. A click calls the hero, who pulls the lever for 1.5 s (the\n"
+                "press rocks) and puts a glass of pomegranate juice on the tray, then stays 0.5 s longer. With\n"
+                "a full tray the hero does not start. It never runs dry. A work-time upgrade on this object\n"
+                "changes both times. Waypoint: one about 0.4 below the press.", "pomegranate_juice", press,
+                f"{S4}/press_squeeze", pre_work=1.5)
+    WS.shelf("lokum_tray", "Turkish delight tray. The first four cubes are on the tray when the tea house opens\n"
+             "(InstantUseRegenerator); each click puts a plate of delight on the tray, and 10 s after the last\n"
+             "one the confectioner's boy brings four more. Worked by a click: no waypoint needed.",
+             "lokum", "InstantUseRegenerator", 10, [f"lokum_{i}" for i in range(1, 5)])
+    WS.prefab("fortune_table", "Fortune teller's table. Every 16 s (PeopleUseRegenerator.DeltaTime) a visitor of the\n"
+              "bazaar walks in from \"ClientPositions/Start\" and sits on the cushion left of the table with\n"
+              "an empty coffee cup; a click sends the hero to read the grounds: one heart with a \"A long\n"
+              "journey and good news!\" text, then the visitor walks out. One visitor at a time, all in the\n"
+              "look ClientAnimator.\n"
+              "Waypoints: one about 0.4 below the table (the hero's), one at the visitor's spot\n"
+              "\"ClientPositions/Seat\" (0.9 left of the table, 0.45 below), and where visitors come from\n"
+              "(set \"ClientPositions/Start\" there). Uses the level's guest template (prefabs/setting4/guest).",
+              [{"type": "InteractableObject", "Name": "fortune_table"},
+               {"type": "UseCounter", "_maxUseCount": 1},
+               {"type": "PeopleUseRegenerator", "DeltaTime": 16, "count": 100000,
+                "ClientAnimator": "anim/setting4/look_auntie"},
+               {"type": "HeartOutput", "HeartText": "Heart_Fortune"},
+               {"type": "WorkerController", "workerType": "HERO", "WorkTime": 1.0,
+                "WorkAudioClip": f"{S4}/fortune_chime"},
+               {"type": "BoxCollider2D", "offset": [-0.3, 0.6], "size": [1.9, 1.3]}],
+              [WS.image(f"{O}/fortune_table"),
+               obj("ClientPositions", children=[
+                   obj("Start", [-3.6, -4.7, 0]),
+                   obj("Seat", [-0.9, -0.45, -0.01], [renderer(f"{O}/floor_cushion", "Objects", 1)])]),
+               {"prefab": "prefabs/setting4/guest_seat", "name": "Client", "position": [-0.9, -0.45, -0.02]},
+               click_fx(0.6)])
+
+
 def main():
     make_goods()
     make_machines()
+    make_prefabs(*make_clips())
 
 
 if __name__ == "__main__":
