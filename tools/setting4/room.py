@@ -301,7 +301,7 @@ def make_room():
     places = [
         placed("setting4", "tray_table", "Table1", t1, -2.15, [-260, -30], OUTSIDE),
         placed("setting4", "tray_table", "Table2", t2, -2.15, [0, -30], OUTSIDE),
-        placed("setting4", "sedir", "Sedir", SEDIR[0], SEDIR[1], [390, -85], OUTSIDE),
+        placed("setting4", "sedir", "Sedir", SEDIR[0], SEDIR[1], [390, -20], OUTSIDE),
         placed("setting4", "nook", "Nook", NOOK[0], NOOK[1], [-500, -150], OUTSIDE),
         placed("setting4", "tray_hook", "TrayHook", TRAY_HOOK[0], TRAY_HOOK[1], [250, -285],
                scale=[0.9, 0.9, 1]),
@@ -310,7 +310,7 @@ def make_room():
         obj("Rugs", [6.0, -3.0, round(-3.0 * DEPTH, 4)], [characters(f"{P}/rugs")], scale=[0.8, 0.8, 1]),
         obj("BrassPots", [-3.7, 0.75, round(0.75 * DEPTH, 4)], [characters(f"{P}/brass_pots")],
             scale=[0.8, 0.8, 1]),
-        obj("SideTable", [TIP_JAR[0], TIP_JAR[1] - 0.74, 0], [renderer(f"{P}/side_table", "Objects", 1)]),
+        obj("SideTable", [TIP_JAR[0], TIP_JAR[1] - 0.52, 0], [renderer(f"{P}/side_table", "Objects", 1)]),
         tip_jar(TIP_JAR)]
     slots = ", ".join(f"({x}, {COUNTER_Y})" for x in SLOTS)
     room("setting4", "TeaHouse", "tea_house",
