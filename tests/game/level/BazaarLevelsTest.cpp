@@ -7,27 +7,53 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"
 #include "game/objects/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
-#include "support/LevelPlay.h"
+#include "game/shell/GameController.h"
+#include "support/ScriptedLevelRun.h"
 
 namespace {
 
-using thc_test::FindInScene;
-using thc_test::PlayLevel;
+engine::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
+        if (root->name() == path.substr(0, slash)) return root->Find(path.substr(slash + 1));
+    return nullptr;
+}
+
+// Runs level_<n> as the map opens it, with the attentive bot serving or not.
+template <class Watch>
+void Play(thc_test::ScriptedLevelRun& run, int level, double seconds, bool withBot, Watch watch) {
+    game::GameController::CurrentLevelNumber = level;
+    game::BotPlayer bot(game::BotKind::Expert, 3);
+    engine::RunOptions ro;
+    ro.seed = 3;
+    ro.maxSeconds = seconds;
+    ro.beforeFrame = [&] {
+        if (withBot) bot.BeforeFrame();
+        watch();
+    };
+    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
+    engine::RunResult res = engine::RunHeadless(run.engine(), "level_" + std::to_string(level), ro);
+    ASSERT_TRUE(res.ok) << res.error;
+}
 
 class BazaarHats : public ::testing::TestWithParam<int> {};
 
 TEST_P(BazaarHats, StaffWearTheFezInTheTeaHousesLevels) {
     const int level = GetParam();
     thc_test::ScriptedLevelRun run("bazaar_hats_" + std::to_string(level), 3, true);
-    PlayLevel(run, level, 12, true, [] {});
+    Play(run, level, 12, true, [] {});
     for (const char* worker : {"Hero", "Waiter", "Brother"}) {
         SCOPED_TRACE(worker);
         engine::GameObject* hat =
-            FindInScene(std::string("TeaHouse/Staff/") + worker + "/image/figure/rig/Hat/feska_hat");
+            Find(std::string("TeaHouse/Staff/") + worker + "/image/figure/rig/Hat/feska_hat");
         ASSERT_NE(hat, nullptr);
         EXPECT_TRUE(hat->activeSelf());
     }
@@ -43,8 +69,8 @@ TEST(BazaarLevelsTest, VisitorsReachTheFortuneTableFromTheAlley) {
     thc_test::ScriptedLevelRun run("bazaar_fortune", 3, true);
     int visitors = 0;
     bool seated = false;
-    PlayLevel(run, 48, 150, true, [&] {
-        engine::GameObject* table = FindInScene("Kitchen/FortuneTable");
+    Play(run, 48, 150, true, [&] {
+        engine::GameObject* table = Find("Kitchen/FortuneTable");
         if (!table) return;
         const bool now = table->GetComponent<game::PeopleUseRegenerator>()->ArrivedClient.get() != nullptr;
         visitors += now && !seated ? 1 : 0;
@@ -60,8 +86,8 @@ TEST(BazaarLevelsTest, VisitorsReachTheFortuneTableFromTheAlley) {
 TEST(BazaarLevelsTest, TheDelightTrayOpensFull) {
     thc_test::ScriptedLevelRun run("bazaar_lokum", 3, true);
     int first = -1;
-    PlayLevel(run, 47, 2, false, [&] {
-        engine::GameObject* tray = FindInScene("Kitchen/LokumTray");
+    Play(run, 47, 2, false, [&] {
+        engine::GameObject* tray = Find("Kitchen/LokumTray");
         if (!tray || engine::Time::time() < 0.5 || first >= 0) return;
         first = tray->GetComponent<game::UseCounter>()->UseCount();
     });

@@ -7,16 +7,42 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"
 #include "game/objects/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
-#include "support/LevelPlay.h"
+#include "game/shell/GameController.h"
+#include "support/ScriptedLevelRun.h"
 
 namespace {
 
-using thc_test::FindInScene;
-using thc_test::PlayLevel;
+engine::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
+        if (root->name() == path.substr(0, slash)) return root->Find(path.substr(slash + 1));
+    return nullptr;
+}
+
+// Runs level_<n> as the map opens it, with the attentive bot serving or not.
+template <class Watch>
+void Play(thc_test::ScriptedLevelRun& run, int level, double seconds, bool withBot, Watch watch) {
+    game::GameController::CurrentLevelNumber = level;
+    game::BotPlayer bot(game::BotKind::Expert, 3);
+    engine::RunOptions ro;
+    ro.seed = 3;
+    ro.maxSeconds = seconds;
+    ro.beforeFrame = [&] {
+        if (withBot) bot.BeforeFrame();
+        watch();
+    };
+    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
+    engine::RunResult res = engine::RunHeadless(run.engine(), "level_" + std::to_string(level), ro);
+    ASSERT_TRUE(res.ok) << res.error;
+}
 
 struct HatCase {
     int level;
@@ -28,11 +54,11 @@ class BeachHats : public ::testing::TestWithParam<HatCase> {};
 TEST_P(BeachHats, StaffWearTheStrawHatInTheBeachsLevels) {
     const HatCase c = GetParam();
     thc_test::ScriptedLevelRun run("beach_hats_" + std::to_string(c.level), 3, true);
-    PlayLevel(run, c.level, 12, true, [] {});
+    Play(run, c.level, 12, true, [] {});
     for (const char* worker : {"Hero", "Waiter", "Brother"}) {
         SCOPED_TRACE(worker);
         engine::GameObject* hat =
-            FindInScene(std::string("Shack/Staff/") + worker + "/image/figure/rig/Hat/soloma_hat");
+            Find(std::string("Shack/Staff/") + worker + "/image/figure/rig/Hat/soloma_hat");
         ASSERT_NE(hat, nullptr);
         EXPECT_EQ(hat->activeSelf(), c.straw);
     }
@@ -48,8 +74,8 @@ TEST(BeachLevelsTest, SurfersReachTheWaxStandFromTheBoardwalk) {
     thc_test::ScriptedLevelRun run("beach_surf_wax", 3, true);
     int surfers = 0;
     bool seated = false;
-    PlayLevel(run, 28, 150, true, [&] {
-        engine::GameObject* stand = FindInScene("Kitchen/SurfWax");
+    Play(run, 28, 150, true, [&] {
+        engine::GameObject* stand = Find("Kitchen/SurfWax");
         if (!stand) return;
         const bool now =
             stand->GetComponent<game::ManyPeopleUseRegenerator>()->ArrivedClient.get() != nullptr;
@@ -66,8 +92,8 @@ TEST(BeachLevelsTest, SurfersReachTheWaxStandFromTheBoardwalk) {
 TEST(BeachLevelsTest, TheFirstMelonComesWithTheBoat) {
     thc_test::ScriptedLevelRun run("beach_melon", 3, true);
     int early = -1, late = -1;
-    PlayLevel(run, 27, 10, false, [&] {
-        engine::GameObject* table = FindInScene("Kitchen/MelonTable");
+    Play(run, 27, 10, false, [&] {
+        engine::GameObject* table = Find("Kitchen/MelonTable");
         if (!table) return;
         const int slices = table->GetComponent<game::UseCounter>()->UseCount();
         const double t = engine::Time::time();
