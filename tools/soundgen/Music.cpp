@@ -5,6 +5,7 @@
 
 #include "Bazaar.h"
 #include "Beach.h"
+#include "Lodge.h"
 #include "Saloon.h"
 
 namespace soundgen {
@@ -155,7 +156,7 @@ std::vector<Piece> GamePieces() {
             menu,
             SaloonPiece(),
             BeachPiece(),
-            variant("music/setting3", 90, -3, 41, false, true),
+            LodgePiece(),
             BazaarPiece(),
             variant("music/setting5", 84, -2, 67, false, true)};
 }

@@ -6,6 +6,7 @@
 #include "Bazaar.h"
 #include "Beach.h"
 #include "Effects.h"
+#include "Lodge.h"
 #include "Music.h"
 #include "Saloon.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     for (auto& e : soundgen::GameEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::SaloonEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::BeachEffects()) write(e.file, e.sound, false);
+    for (auto& e : soundgen::LodgeEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::BazaarEffects()) write(e.file, e.sound, false);
     for (auto p : soundgen::GamePieces()) {
         auto bars = p.bars;  // twice through, the melody varies the second time

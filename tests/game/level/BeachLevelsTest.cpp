@@ -7,66 +7,28 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/HeadlessRunner.h"
-#include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"
 #include "game/objects/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
-#include "game/shell/GameController.h"
 #include "support/ScriptedLevelRun.h"
+#include "tests/game/level/SettingLevelFixture.h"
 
 namespace {
 
-engine::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
-        if (root->name() == path.substr(0, slash)) return root->Find(path.substr(slash + 1));
-    return nullptr;
-}
-
-// Runs level_<n> as the map opens it, with the attentive bot serving or not.
-template <class Watch>
-void Play(thc_test::ScriptedLevelRun& run, int level, double seconds, bool withBot, Watch watch) {
-    game::GameController::CurrentLevelNumber = level;
-    game::BotPlayer bot(game::BotKind::Expert, 3);
-    engine::RunOptions ro;
-    ro.seed = 3;
-    ro.maxSeconds = seconds;
-    ro.beforeFrame = [&] {
-        if (withBot) bot.BeforeFrame();
-        watch();
-    };
-    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
-    engine::RunResult res = engine::RunHeadless(run.engine(), "level_" + std::to_string(level), ro);
-    ASSERT_TRUE(res.ok) << res.error;
-}
-
-struct HatCase {
-    int level;
-    bool straw;
-};
+using settingtest::Find;
+using settingtest::HatCase;
+using settingtest::Play;
 
 class BeachHats : public ::testing::TestWithParam<HatCase> {};
 
 TEST_P(BeachHats, StaffWearTheStrawHatInTheBeachsLevels) {
-    const HatCase c = GetParam();
-    thc_test::ScriptedLevelRun run("beach_hats_" + std::to_string(c.level), 3, true);
-    Play(run, c.level, 12, true, [] {});
-    for (const char* worker : {"Hero", "Waiter", "Brother"}) {
-        SCOPED_TRACE(worker);
-        engine::GameObject* hat =
-            Find(std::string("Shack/Staff/") + worker + "/image/figure/rig/Hat/soloma_hat");
-        ASSERT_NE(hat, nullptr);
-        EXPECT_EQ(hat->activeSelf(), c.straw);
-    }
+    settingtest::ExpectStaffHats("beach_hats", "Shack", "soloma_hat", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BeachHats,
                          ::testing::Values(HatCase{26, true}, HatCase{63, true}, HatCase{107, true}),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         settingtest::HatCaseName);
 
 // Surfers walk in from the boardwalk past the left edge, sit by the stand on
 // the far right and leave a heart once the expert has waxed their boards.

@@ -10,72 +10,31 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Collider2D.h"
-#include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"
 #include "game/objects/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
-#include "game/shell/GameController.h"
 #include "support/ScriptedLevelRun.h"
+#include "tests/game/level/SettingLevelFixture.h"
 
 namespace {
 
-// The object at a scene path whose first name is a root object's.
-engine::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
-        if (root->name() == path.substr(0, slash)) return root->Find(path.substr(slash + 1));
-    return nullptr;
-}
-
-// Runs level_<n> as the map opens it, with the attentive bot serving or not,
-// for the given seconds of game time (or to its end); `watch` looks on every
-// frame.
-template <class Watch>
-void Play(thc_test::ScriptedLevelRun& run, int level, double seconds, bool withBot, Watch watch) {
-    game::GameController::CurrentLevelNumber = level;
-    game::BotPlayer bot(game::BotKind::Expert, 3);
-    engine::RunOptions ro;
-    ro.seed = 3;
-    ro.maxSeconds = seconds;
-    ro.beforeFrame = [&] {
-        if (withBot) bot.BeforeFrame();
-        watch();
-    };
-    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
-    engine::RunResult res = engine::RunHeadless(run.engine(), "level_" + std::to_string(level), ro);
-    ASSERT_TRUE(res.ok) << res.error;
-}
-
-struct HatCase {
-    int level;
-    bool cowboy;
-};
+using settingtest::Find;
+using settingtest::HatCase;
+using settingtest::Play;
 
 class SaloonHats : public ::testing::TestWithParam<HatCase> {};
 
 TEST_P(SaloonHats, StaffWearTheCowboyHatOnlyInTheSaloonsSetting) {
-    const HatCase c = GetParam();
-    thc_test::ScriptedLevelRun run("saloon_hats_" + std::to_string(c.level), 3, true);
-    Play(run, c.level, 12, true, [] {});
-    for (const char* worker : {"Hero", "Waiter", "Brother"}) {
-        SCOPED_TRACE(worker);
-        engine::GameObject* hat =
-            Find(std::string("Saloon/Staff/") + worker + "/image/figure/rig/Hat/cowboy_hat");
-        ASSERT_NE(hat, nullptr);
-        EXPECT_EQ(hat->activeSelf(), c.cowboy);
-    }
+    settingtest::ExpectStaffHats("saloon_hats", "Saloon", "cowboy_hat", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SaloonHats,
                          ::testing::Values(HatCase{11, true}, HatCase{62, true}, HatCase{104, true}),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+                         settingtest::HatCaseName);
 
 // A player who clicks the stand whenever a rider sits there waiting.
 TEST(SaloonLevelsTest, ShoeshineRidersComeInTurnAndEachLeavesAHeart) {
