@@ -7,60 +7,28 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/HeadlessRunner.h"
-#include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"
 #include "game/objects/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
-#include "game/shell/GameController.h"
 #include "support/ScriptedLevelRun.h"
+#include "tests/game/level/SettingLevelFixture.h"
 
 namespace {
 
-engine::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
-        if (root->name() == path.substr(0, slash)) return root->Find(path.substr(slash + 1));
-    return nullptr;
-}
+using settingtest::Find;
+using settingtest::HatCase;
+using settingtest::Play;
 
-// Runs level_<n> as the map opens it, with the attentive bot serving or not.
-template <class Watch>
-void Play(thc_test::ScriptedLevelRun& run, int level, double seconds, bool withBot, Watch watch) {
-    game::GameController::CurrentLevelNumber = level;
-    game::BotPlayer bot(game::BotKind::Expert, 3);
-    engine::RunOptions ro;
-    ro.seed = 3;
-    ro.maxSeconds = seconds;
-    ro.beforeFrame = [&] {
-        if (withBot) bot.BeforeFrame();
-        watch();
-    };
-    ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
-    engine::RunResult res = engine::RunHeadless(run.engine(), "level_" + std::to_string(level), ro);
-    ASSERT_TRUE(res.ok) << res.error;
-}
-
-class BazaarHats : public ::testing::TestWithParam<int> {};
+class BazaarHats : public ::testing::TestWithParam<HatCase> {};
 
 TEST_P(BazaarHats, StaffWearTheFezInTheTeaHousesLevels) {
-    const int level = GetParam();
-    thc_test::ScriptedLevelRun run("bazaar_hats_" + std::to_string(level), 3, true);
-    Play(run, level, 12, true, [] {});
-    for (const char* worker : {"Hero", "Waiter", "Brother"}) {
-        SCOPED_TRACE(worker);
-        engine::GameObject* hat =
-            Find(std::string("TeaHouse/Staff/") + worker + "/image/figure/rig/Hat/feska_hat");
-        ASSERT_NE(hat, nullptr);
-        EXPECT_TRUE(hat->activeSelf());
-    }
+    settingtest::ExpectStaffHats("bazaar_hats", "TeaHouse", "feska_hat", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BazaarHats, ::testing::Values(41, 65, 113),
-                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, BazaarHats,
+                         ::testing::Values(HatCase{41, true}, HatCase{65, true}, HatCase{113, true}),
+                         settingtest::HatCaseName);
 
 // Visitors walk up the runner from the alley below the screen's edge, sit on
 // the cushion by the fortune teller's table on the right and leave a heart
