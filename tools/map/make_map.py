@@ -30,7 +30,7 @@ LOOKS = [
     dict(sky="#f6d9a8", hill="#e6b57e", ground="#dba56a", road="#f5e2bc", edge="#c98b5e", sign="#7a4a2a"),
     dict(sky="#c7e6f5", hill="#8cc7d9", ground="#f0dca4", road="#fff4d6", edge="#d8c08a", sign="#2f6f8f"),
     dict(sky="#d8ecd2", hill="#8fb98a", ground="#6fa56a", road="#e8dcc0", edge="#b9a27c", sign="#3e6b3a"),
-    dict(sky="#d9d4ef", hill="#a99fd0", ground="#8f88b8", road="#ece6f7", edge="#b7acd6", sign="#4a3f7a"),
+    dict(sky="#fbe3c4", hill="#e9a178", ground="#d9b48f", road="#f6ead2", edge="#c8955e", sign="#9e3f2d"),
     dict(sky="#f7e7b4", hill="#e3c777", ground="#cfae5c", road="#fbf0d0", edge="#d9bd78", sign="#7a5a16"),
 ]
 
@@ -141,6 +141,24 @@ def fir(x, y, s=1.0):
         f'<path d="M{x-10*s:.0f} {y-92*s:.0f} L{x} {y-102*s:.0f} L{x+10*s:.0f} {y-92*s:.0f} Z" fill="#ffffff"/>'
 
 
+def bazaar(x, y):
+    """The tea house in the old bazaar: a domed arcade with a horseshoe arch and a minaret-like
+    lantern tower, turquoise tiles along its front."""
+    arches = "".join(f'<path d="M{-150 + i * 60} 0 V-60 Q{-120 + i * 60} -100 {-90 + i * 60} -60 V0 Z" '
+                     f'fill="#fdf0d5"/>' for i in (0, 4))
+    return f'''<g transform="translate({x} {y})">
+<rect x="-160" y="-150" width="320" height="150" fill="#c8553d"/>
+<path d="M-80 -150 Q0 -250 80 -150 Z" fill="#2a9d8f"/>
+<rect x="-6" y="-226" width="12" height="30" fill="#d4a017"/><circle cx="0" cy="-230" r="8" fill="#d4a017"/>
+<rect x="-160" y="-166" width="320" height="20" fill="#2a9d8f"/>
+<rect x="110" y="-250" width="40" height="100" fill="#e9a178"/><path d="M106 -250 L130 -290 L154 -250 Z" fill="#2a9d8f"/>
+{arches}
+<path d="M-50 0 V-80 Q0 -150 50 -80 V0 Z" fill="#6d2e46"/>
+<path d="M-40 0 V-78 Q0 -136 40 -78 V0 Z" fill="#f4a259"/>
+<circle cx="0" cy="-100" r="9" fill="#ffd23f"/>
+</g>'''
+
+
 def house(x, y, wall, roof):
     return f'''<g transform="translate({x} {y})">
 <rect x="-120" y="-150" width="240" height="150" fill="{wall}"/>
@@ -165,6 +183,9 @@ def background(s):
     elif s == 3:
         parts.append(lodge(bx, by))
         parts += [fir(1230, 450, 1.2), fir(90, 500, 1.0), fir(1180, 790, 0.9)]
+    elif s == 4:
+        parts.append(bazaar(bx, by))
+        parts += [tree(1230, 430, 1.1, "#6a994e"), tree(90, 480, 1.0, "#6a994e")]
     else:
         parts.append(house(bx, by, look["road"], look["sign"]))
         parts += [tree(1230, 430, 1.1, look["hill"]), tree(90, 480, 1.0, look["hill"])]

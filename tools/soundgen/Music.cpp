@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Bazaar.h"
 #include "Beach.h"
 #include "Lodge.h"
 #include "Saloon.h"
@@ -156,7 +157,7 @@ std::vector<Piece> GamePieces() {
             SaloonPiece(),
             BeachPiece(),
             LodgePiece(),
-            variant("music/setting4", 100, -5, 53, true, false),
+            BazaarPiece(),
             variant("music/setting5", 84, -2, 67, false, true)};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Bazaar.h"
 #include "Beach.h"
 #include "Effects.h"
 #include "Lodge.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     for (auto& e : soundgen::SaloonEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::BeachEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::LodgeEffects()) write(e.file, e.sound, false);
+    for (auto& e : soundgen::BazaarEffects()) write(e.file, e.sound, false);
     for (auto p : soundgen::GamePieces()) {
         auto bars = p.bars;  // twice through, the melody varies the second time
         p.bars.insert(p.bars.end(), bars.begin(), bars.end());

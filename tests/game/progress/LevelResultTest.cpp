@@ -316,7 +316,7 @@ TEST_F(LevelResultTest, TaskBubbleShowsBrieflyAtLevelStartAndOnHover) {
 }
 
 TEST_F(LevelResultTest, LevelWithoutTasksShowsNoBubble) {
-    game::GameController::CurrentLevelNumber = 44;
+    game::GameController::CurrentLevelNumber = 70;  // no level has that number
     GameObject* area = GameObject::Create("Tasks", GameObject::Create("Canvas", nullptr, true), true);
     auto* description = area->AddComponent<game::InGameLevelDescription>();
     description->Bubble = TextChild(Child(area, "Bubble"), "Text");
