@@ -37,6 +37,7 @@ struct StoryLog : mvsdkInterface::VoidEventHandler {
 
 class CartoonSceneTest : public ProfileFixture {
   protected:
+    static constexpr const char* kStandIns[] = {"level_3", "MainMenuScene"};
     void Start() override {
         ProfileFixture::Start();
         mvsdkInterface::MvController::ResetHooks();
@@ -44,10 +45,12 @@ class CartoonSceneTest : public ProfileFixture {
         game::GameController::CurrentLevelNumber = 1;
         GameObject::Create("SceneManager")->AddComponent<game::SceneManager>();
         engine_->Step(kStep);
-        for (const char* scene : {"level_3", "MainMenuScene"})
+        for (const char* scene : kStandIns)
             engine::SceneManager::RegisterBuilder(scene, [](engine::Scene&) {});
     }
     void TearDown() override {
+        // The stand-ins go with the test: later tests load the shipped scenes.
+        for (const char* scene : kStandIns) engine::SceneManager::RegisterBuilder(scene, nullptr);
         mvsdkInterface::MvController::ResetHooks();
         ProfileFixture::TearDown();
     }
