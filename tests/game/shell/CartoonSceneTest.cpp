@@ -99,6 +99,7 @@ class CartoonSceneTest : public ProfileFixture {
 TEST_F(CartoonSceneTest, TwoPicturesLeaveAfterTwiceTheirTimeForTheStoredScene) {
     game::ProfileManager::SetString("AfterCartooneScene", "level_3");
     CartoonScene* cartoon = Make({"first", "second"}, 2);
+    const std::string scene = engine::SceneManager::ActiveSceneName();
     engine_->Step(kStep);
     EXPECT_EQ(Shown(), "first");
     EXPECT_EQ(Pictures(cartoon), (std::vector<bool>{true, false}));
@@ -107,10 +108,12 @@ TEST_F(CartoonSceneTest, TwoPicturesLeaveAfterTwiceTheirTimeForTheStoredScene) {
     EXPECT_EQ(Pictures(cartoon), (std::vector<bool>{false, true}));
     Run(0.9);
     EXPECT_EQ(Moves(), 0);
+    EXPECT_FALSE(CartoonScene::IsSeen(scene));
     for (int i = 0; i < 3 && Moves() == 0; ++i) engine_->Step(kStep);
     EXPECT_EQ(Moves(), 1) << "after 2 x SingleStringTime";
     EXPECT_EQ(Shown(), "") << "the text goes with the cartoon";
     EXPECT_EQ(Next(), "level_3");
+    EXPECT_TRUE(CartoonScene::IsSeen(scene)) << "the player has seen this story now";
     EXPECT_EQ(game::GameController::CurrentLevelNumber, 3);
     EXPECT_EQ(stories_->stories, (std::vector<Story>{{3, false, true}}));
 }
