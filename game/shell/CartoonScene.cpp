@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/progress/ProfileManager.h"
@@ -92,8 +93,14 @@ void CartoonScene::SkipCartoon() {
     MoveOn(true);
 }
 
+bool CartoonScene::IsSeen(const std::string& sceneName) {
+    return ProfileManager::GetProperty(SeenKey(sceneName)) > 0;
+}
+
 void CartoonScene::MoveOn(bool isSkipped) {
     movedOn_ = true;
+    ProfileManager::SetProperty(SeenKey(engine::SceneManager::ActiveSceneName()), 1);
+    ProfileManager::SaveProfile();
     if (SceneManager::Instance)
         SceneManager::Instance->MoveToScene(NextScene, false);
     else

@@ -3,7 +3,9 @@
 // with a line of text, shown for SingleStringTime seconds or until the player
 // clicks. After the last one the cartoon hands over to the next cartoon of the
 // scene, or the game moves on to the stored "AfterCartooneScene" ("MapScene"
-// when none is stored). The skip button leaves at once.
+// when none is stored). The skip button leaves at once. A cartoon scene seen to
+// its end or skipped is remembered in the player's profile, so that a story
+// shown before a level comes only the first time (the map can replay it).
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ class CartoonScene : public engine::Component {
 
     // The skip button: leaves the whole cartoon, chained ones included.
     void SkipCartoon();
+
+    // The profile property that is 1 once the cartoon scene has been seen.
+    static std::string SeenKey(const std::string& sceneName) { return sceneName + "_isShow"; }
+    static bool IsSeen(const std::string& sceneName);
 
     static void Reflect(engine::TypeBuilder<CartoonScene>& t) {
         t.Field("SingleStringTime", &CartoonScene::SingleStringTime)

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progress/ProfileManager.h"
+#include "game/shell/CMapScene.h"
+#include "game/shell/CartoonScene.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -28,9 +30,15 @@ int LevelButton::InitButton(int32_t i, ShowPanelFn ShowPanel) {
     auto* button = GetComponent<engine::Button>();
     if (!button) return 0;
     showPanel_ = std::move(ShowPanel);
+    level_ = i;
     if (!clickBound_) {
         button->onClick.Add([self = engine::Ref<LevelButton>(this)] {
-            if (self && self->showPanel_) self->showPanel_(self->gameObject()->name(), self->CartoonName);
+            // The story before a level is told until it has been seen or the level
+            // is done; the map's replay buttons show it again.
+            if (!self || !self->showPanel_) return;
+            const bool tell = !self->CartoonName.empty() && !CartoonScene::IsSeen(self->CartoonName) &&
+                              !CMapScene::IsLevelDone(self->level_);
+            self->showPanel_(self->gameObject()->name(), tell ? self->CartoonName : std::string());
         });
         clickBound_ = true;
     }

@@ -20,7 +20,8 @@ namespace game {
 class LevelButton : public engine::Component {
     THC_COMPONENT(LevelButton, engine::Component)
   public:
-    // The cartoon scene shown before this level; "" for none.
+    // The cartoon scene shown before this level, until the player has seen it
+    // or done the level; "" for none.
     std::string CartoonName;
 
     using ShowPanelFn = std::function<void(const std::string& buttonName, const std::string& cartoonName)>;
@@ -51,6 +52,7 @@ class LevelButton : public engine::Component {
     engine::Routine ApearAfter(engine::GameObject* mark, int n);
     std::vector<std::pair<engine::Ref<engine::GameObject>, int>> pending_;
     bool clickBound_ = false;
+    int32_t level_ = 0;
     ShowPanelFn showPanel_;
 };
 

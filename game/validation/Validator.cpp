@@ -9,6 +9,7 @@
 #include "game/validation/GraphChecks.h"
 #include "game/validation/LevelInterfaceChecks.h"
 #include "game/validation/LookChecks.h"
+#include "game/validation/MapButtonChecks.h"
 #include "game/validation/PictureCodeChecks.h"
 #include "game/validation/PlaceChecks.h"
 #include "game/validation/QueueChecks.h"
@@ -50,6 +51,7 @@ const std::vector<NamedCheck>& AllChecks() {
         {"level music", CheckLevelMusic, true},
         {"next scene", CheckNextScene, true},
         {"scene name", CheckSceneName, false},
+        {"map buttons", CheckMapButtons, false},
     };
     return checks;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game booted headless as a new player starts it: the logos (skipped with
 # a key each), the main menu asking for a name, a name typed and confirmed,
-# then Play, level 1 on the map, its description's Start, and level 1 comes
-# up behind the loading scene. The map's dump shows level 1 open and level 2
-# locked for a new player.
+# then Play, level 1 on the map, its description's Start, the intro cartoon
+# (skipped), and level 1 comes up behind the loading scene. The map's dump
+# shows level 1 open and level 2 locked for a new player.
 set -euo pipefail
 bin="$1"
 work=$(mktemp -d)
@@ -43,17 +43,20 @@ SCRIPT
 cp "$work/new_player.txt" "$work/to_level.txt"
 cat >>"$work/to_level.txt" <<SCRIPT
 +1 click $map/level_1
-+1 click Canvas/MapPanel/LevelDescription/Buttons/level_1
+# A new player's Play on level 1 tells the story first.
++1 click Canvas/MapPanel/LevelDescription/Buttons/Cartoon_Intro
++3 click Interface/SkipButton
 SCRIPT
-"$bin/thc-sim" --boot --input "$work/to_level.txt" --events --seconds 10 --data-dir "$work/level" >"$work/level.txt"
+"$bin/thc-sim" --boot --input "$work/to_level.txt" --events --seconds 14 --data-dir "$work/level" >"$work/level.txt"
 cat "$work/level.txt"
 grep -q '"event":"panel","name":"MapPanel","open":true' "$work/level.txt"
 grep -q '"event":"panel","name":"LevelDescription","open":true' "$work/level.txt"
 grep -q '"event":"scene","name":"level_1"' "$work/level.txt"
-# The loading scene comes before the level.
+# The intro, then the loading scene, then the level.
+intro=$(grep -n '"name":"Cartoon_Intro"' "$work/level.txt" | head -1 | cut -d: -f1)
 loading=$(grep -n '"name":"LoadingScene"' "$work/level.txt" | tail -1 | cut -d: -f1)
 level=$(grep -n '"name":"level_1"' "$work/level.txt" | head -1 | cut -d: -f1)
-test "$loading" -lt "$level"
+test -n "$intro" && test "$intro" -lt "$loading" && test "$loading" -lt "$level"
 # The new player's save was written.
 grep -q '"event":"saved","file":".*Ann.xml"' "$work/level.txt"
 

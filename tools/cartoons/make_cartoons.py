@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the pictures of the cartoons between chapters, composed from the game's
-own pictures (assets/sprites/setting0) in the café's flat style:
+own pictures (assets/sprites/setting0..2, the map's screens) in the café's flat style:
 
     assets/sprites/cartoons/<cartoon>/<n>.svg   1280 x 720, one per frame
 
@@ -26,6 +26,10 @@ GOODS = "sprites/setting0/goods"
 RIG = [("legL", "leg", (-9, 45)), ("legR", "leg", (9, 45)), ("body", "body", (0, 40)),
        ("armL", "arm", (-23, 84)), ("armR", "arm", (23, 84)), ("head", "head", (0, 88))]
 HAT = {"hero": 126, "waiter": 130, "brother": 124}
+# Each place's hat for the staff (its picture folder and name, and how high it
+# sits above the feet when not the café's own).
+HATS = {"default": ("setting0", "default_hat", None), "cowboy": ("setting1", "cowboy_hat", 128),
+        "soloma": ("setting2", "soloma_hat", 128)}
 STAFF_SCALE = {"hero": 1.0, "waiter": 1.1, "brother": 0.94}
 HEART = "M0 -8 C-6 -18 -22 -10 0 10 C22 -10 6 -18 0 -8 Z"
 
@@ -55,8 +59,8 @@ def place(rel, x, y, scale=1.0, rotate=0.0, mirror=False, extra=""):
             f'translate({-ax:.1f},{-ay:.1f}) scale({sx:g},{sy:g}) translate({-vx:g},{-vy:g})">{inner}</g>')
 
 
-def staff(name, x, feet, scale, wave=False, mirror=False):
-    """One member of staff standing with the feet at (x, feet)."""
+def staff(name, x, feet, scale, wave=False, mirror=False, hat="default"):
+    """One member of staff standing with the feet at (x, feet), in the place's hat."""
     s = scale * STAFF_SCALE[name]
     d = -1 if mirror else 1
     parts = [place(f"{PEOPLE}/shadow", x, feet, s)]
@@ -65,7 +69,9 @@ def staff(name, x, feet, scale, wave=False, mirror=False):
         if part == "armR" and wave:
             rot = -150
         parts.append(place(f"{PEOPLE}/{name}_{pic}", x + d * px * s, feet - py * s, s, d * rot, mirror))
-    parts.append(place(f"{PEOPLE}/hats/{name}_default_hat", x, feet - HAT[name] * s, s, 0, mirror))
+    folder, picture_name, height = HATS[hat]
+    height = height or HAT[name]
+    parts.append(place(f"sprites/{folder}/people/hats/{name}_{picture_name}", x, feet - height * s, s, 0, mirror))
     return "".join(parts)
 
 
@@ -147,6 +153,64 @@ def inside(busy=False):
     return out
 
 
+def team(y, scale, hat, gap=250, wave="hero"):
+    """The three of them side by side, the hero in the middle."""
+    return (staff("waiter", W / 2 - gap, y - 0.02 * H, scale * 0.92, wave == "waiter", hat=hat)
+            + staff("brother", W / 2 + gap, y - 0.02 * H, scale * 0.92, wave == "brother", hat=hat)
+            + staff("hero", W / 2, y, scale, wave == "hero", hat=hat))
+
+
+def landscape(screen, dusk=False):
+    """A setting's place seen from outside: its screen of the map, filling the frame."""
+    out = place(f"sprites/map/screen_{screen}", W / 2, H / 2, W / 1400 * 1.02)
+    if dusk:
+        out += (f'<rect width="{W}" height="{H}" fill="#f4a259" opacity="0.28"/>'
+                f'<circle cx="{W * 0.82}" cy="{H * 0.2}" r="70" fill="#ffd166" opacity="0.9"/>')
+    return out
+
+
+def postcard(x, y, s, sky, ground, hill=None, sun=True):
+    """A picture postcard of the next place: sky, hills or waves, and a heart stamp."""
+    hills = (f'<path d="M14 150 L80 70 L120 110 L170 40 L236 150 Z" fill="{hill}"/>'
+             f'<path d="M150 66 L170 40 L190 66 Z" fill="#ffffff"/>') if hill else (
+             '<path d="M14 120 q20 -14 40 0 t40 0 t40 0 t40 0 t40 0 t22 0 v10 h-222 z" fill="#ffffff" opacity="0.8"/>')
+    return (f'<g transform="translate({x},{y}) scale({s}) rotate(7)">'
+            '<rect x="6" y="8" width="250" height="176" rx="10" fill="#c98a5a"/>'
+            '<rect x="0" y="0" width="250" height="176" rx="10" fill="#fff7e8"/>'
+            f'<rect x="14" y="14" width="222" height="136" rx="6" fill="{sky}"/>'
+            + (f'<circle cx="60" cy="52" r="20" fill="#ffd166"/>' if sun else "")
+            + f'<rect x="14" y="118" width="222" height="32" fill="{ground}"/>' + hills
+            + f'<path transform="translate(214,162) scale(0.8)" d="{HEART}" fill="#ea5455"/>'
+            '<rect x="20" y="158" width="120" height="7" rx="3" fill="#c9b6a4"/></g>')
+
+
+def saloon_inside(busy=True):
+    k, feet = 1.6, H * 0.9
+    out = place("sprites/setting1/place/room", W / 2, H / 2)
+    out += place("sprites/setting1/place/piano", W * 0.85, H * 0.62, k)
+    out += place("sprites/setting1/place/poker_table", W * 0.38, H * 0.9, k)
+    goods = ["123_taco_full", "steak", "lemonade", "cherry_pie"] if busy else ["steak", "lemonade"]
+    for i, good in enumerate(goods):
+        out += place(f"sprites/setting1/goods/{good}", W * (0.30 + 0.055 * i), H * (0.74 - 0.02 * (i % 2)), k * 0.8)
+    out += staff("brother", W * 0.72, H * 0.86, k * 0.95, hat="cowboy")
+    out += staff("waiter", W * 0.58, feet, k, wave=busy, hat="cowboy")
+    out += staff("hero", W * 0.14, feet, k, wave=True, hat="cowboy")
+    return out
+
+
+def beach_inside():
+    k, feet = 1.6, H * 0.9
+    out = place("sprites/setting2/place/room", W / 2, H / 2)
+    out += place("sprites/setting2/place/surfboards", W * 0.9, H * 0.62, k)
+    out += place("sprites/setting2/place/parasol_table", W * 0.36, H * 0.9, k)
+    for i, good in enumerate(["123_roll_full", "smoothie", "1_iced_tea", "melon_slice"]):
+        out += place(f"sprites/setting2/goods/{good}", W * (0.28 + 0.055 * i), H * (0.76 - 0.02 * (i % 2)), k * 0.8)
+    out += staff("brother", W * 0.74, H * 0.86, k * 0.95, hat="soloma")
+    out += staff("waiter", W * 0.58, feet, k, wave=True, hat="soloma")
+    out += staff("hero", W * 0.14, feet, k, wave=True, hat="soloma")
+    return out
+
+
 CARTOONS = {
     "intro": [
         # The closed café on its quiet street.
@@ -170,6 +234,29 @@ CARTOONS = {
         # The team, ready for new places.
         lambda: pink(9) + hearts(2, "#ea5455", 0.5, 10, 1.3) + staff("waiter", W / 2 - 250, H * 0.98, 2.3)
         + staff("brother", W / 2 + 250, H * 0.98, 2.3) + staff("hero", W / 2, H * 1.0, 2.5, wave=True),
+    ],
+    "after20": [
+        # The saloon on a busy night: the cowhands love the team's tacos.
+        lambda: saloon_inside(),
+        # Sunset over Dusty Gulch; the whole town waves goodbye.
+        lambda: landscape(1, dusk=True) + team(H * 0.98, 2.2, "cowboy", wave="hero"),
+        # A postcard from the sea.
+        lambda: pink(13) + staff("hero", W * 0.36, H * 1.02, 3.0, hat="cowboy")
+        + postcard(W * 0.56, H * 0.3, 1.45, "#9ad0ec", "#f0dca4"),
+        # Hats off to the desert: sun hats on, surfboards under the arm.
+        lambda: pink(17) + place("sprites/setting2/place/surfboards", W * 0.84, H * 0.86, 2.4)
+        + team(H * 1.0, 2.5, "soloma", wave="waiter"),
+    ],
+    "after30": [
+        # The beach shack packed for the summer festival.
+        lambda: beach_inside(),
+        # A party on the pier at sunset, hearts in the sky.
+        lambda: landscape(2, dusk=True) + hearts(23, "#ffd166", 0.9, 9, 1.6) + team(H * 0.98, 2.2, "soloma"),
+        # A postcard from the mountains, snow on the peaks.
+        lambda: pink(19) + staff("hero", W * 0.36, H * 1.02, 3.0, hat="soloma")
+        + postcard(W * 0.56, H * 0.3, 1.45, "#c7e6f5", "#8fb98a", hill="#6f8fa8", sun=False),
+        # The team in its own hats again, off to the next place.
+        lambda: pink(29) + hearts(31, "#ea5455", 0.5, 10, 1.3) + team(H * 1.0, 2.5, "default", wave="brother"),
     ],
 }
 

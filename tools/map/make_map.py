@@ -24,6 +24,14 @@ PATH = [(-400, -200), (-270, -240), (-140, -180), (-10, -235), (120, -170),
         (250, -225), (380, -150), (350, -10), (220, 70), (80, 120)]
 CHALLENGE_AT = (-90, 140)
 
+# The cartoon before a level, shown from its description's Play the first time.
+BEFORE_LEVEL_CARTOONS = {1: "Cartoon_Intro"}
+# The cartoon replay buttons "cartoon_<n>": the scene, the screen it sits on and
+# where. The map shows button n once the level of entry n of its table
+# (1, 10, 20, 30, ...) is won; a replay returns to the map.
+CARTOON_REPLAYS = {1: ("Cartoon_Intro", 0, (-470, 215)), 2: ("Cartoon_After10", 0, (-470, 105)),
+                   3: ("Cartoon_After20", 1, (-470, 215)), 4: ("Cartoon_After30", 2, (-470, 215))}
+
 # Each setting's palette: sky, far hills, ground, road, title sign.
 LOOKS = [
     dict(sky="#bfe3f2", hill="#9fd3a8", ground="#7cc08a", road="#f3e0b8", edge="#d9b98a", sign="#8d3b3f"),
@@ -221,6 +229,15 @@ def arrow():
                        'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
+def film():
+    """The replay button: a clapperboard with a play mark on an orange badge."""
+    return svg(96, 96, '<circle cx="48" cy="52" r="44" fill="#c98b5e"/>\n<circle cx="48" cy="48" r="44" fill="#f4a259"/>\n'
+                       '<rect x="22" y="40" width="52" height="34" rx="5" fill="#ffffff"/>\n'
+                       '<path d="M20 28 L72 20 L74 32 L22 40 Z" fill="#4a4e69"/>\n'
+                       '<path d="M30 27 L36 37 M44 25 L50 35 M58 23 L64 33" stroke="#ffffff" stroke-width="4"/>\n'
+                       '<path d="M42 48 L58 57 L42 66 Z" fill="#ea5455"/>')
+
+
 def blank():
     return svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>')
 
@@ -265,7 +282,7 @@ def obj(name, r, components=(), children=(), active=True):
     return o
 
 
-def level_button(path, level, x, y, face, size=112, scene=None):
+def level_button(path, level, x, y, face, size=112):
     name = f"level_{level}"
     marks = [obj(f"Star{k+1}", rect(-36 + 36 * k, 58 + (10 if k == 1 else 0), 38, 37),
                  [image("sprites/map/star")], active=False) for k in range(3)]
@@ -278,11 +295,25 @@ def level_button(path, level, x, y, face, size=112, scene=None):
     ] + marks + [
         obj("Lock", rect(0, 2, 54, 60), [image("sprites/map/lock")], active=False),
     ]
+    button = {"type": "LevelButton"}
+    if level in BEFORE_LEVEL_CARTOONS:
+        button["CartoonName"] = BEFORE_LEVEL_CARTOONS[level]
     return obj(name, rect(x, y, size, size), [
         image("sprites/map/badge_locked", raycast=True),
         {"type": "Button", "targetGraphic": f"{path}/{name}/Face"},
-        {"type": "LevelButton"},
+        button,
     ], children)
+
+
+def cartoon_button(screen, n):
+    scene, _, (x, y) = CARTOON_REPLAYS[n]
+    name = f"cartoon_{n}"
+    return obj(name, rect(x, y, 96, 96), [
+        image("sprites/map/film", raycast=True),
+        {"type": "Button", "targetGraphic": f"Move/BG/Screen{screen}/{name}",
+         "onClick": [{"target": ".", "method": "CMapScene.SetAfterCartooneScene", "argument": "MapScene"}]},
+        {"type": "SceneButton", "SceneName": scene},
+    ], active=False)
 
 
 def prefab():
@@ -310,7 +341,9 @@ def prefab():
     for s in range(SCREENS):
         sign = obj("Sign", rect(0, 300, 620, 76), [image("sprites/ui/panel", "#fffaf2ff", sliced=True)],
                    [obj("Title", rect(0, 2, 560, 60), [text(f"MapSetting{s}", 38, LOOKS[s]["sign"])])])
-        bgs.append(obj(f"Screen{s}", rect(s * STEP, 0, BG_W, BG_H), [image(f"sprites/map/screen_{s}")], [sign]))
+        replays = [cartoon_button(s, n) for n, (_, screen, _) in sorted(CARTOON_REPLAYS.items()) if screen == s]
+        bgs.append(obj(f"Screen{s}", rect(s * STEP, 0, BG_W, BG_H), [image(f"sprites/map/screen_{s}")],
+                       [sign] + replays))
 
     bubble = obj("Bubble", rect(0, 0, 10, 10), [], [
         obj("Back", rect(0, 150, 300, 92), [image("sprites/setting0/place/bubble", sliced=False)],
@@ -417,7 +450,7 @@ def main():
     for s in range(SCREENS):
         write(os.path.join(SPRITES, f"screen_{s}.svg"), background(s))
     for name, body in [("star", star_mark()), ("badge_locked", badge_base()), ("lock", lock()),
-                       ("pointer", pointer()), ("arrow", arrow()), ("blank", blank())]:
+                       ("pointer", pointer()), ("arrow", arrow()), ("film", film()), ("blank", blank())]:
         write(os.path.join(SPRITES, f"{name}.svg"), body)
     header = ("// The level map (tools/map/make_map.py): six settings' screens on the strip \"Move\",\n"
               "// the extra levels' holder, the paging arrows, the play button and the level\n"

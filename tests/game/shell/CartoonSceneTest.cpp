@@ -37,6 +37,7 @@ struct StoryLog : mvsdkInterface::VoidEventHandler {
 
 class CartoonSceneTest : public ProfileFixture {
   protected:
+    static constexpr const char* kStandIns[] = {"level_3", "MainMenuScene"};
     void Start() override {
         ProfileFixture::Start();
         mvsdkInterface::MvController::ResetHooks();
@@ -44,10 +45,12 @@ class CartoonSceneTest : public ProfileFixture {
         game::GameController::CurrentLevelNumber = 1;
         GameObject::Create("SceneManager")->AddComponent<game::SceneManager>();
         engine_->Step(kStep);
-        for (const char* scene : {"level_3", "MainMenuScene"})
+        for (const char* scene : kStandIns)
             engine::SceneManager::RegisterBuilder(scene, [](engine::Scene&) {});
     }
     void TearDown() override {
+        // The stand-ins go with the test: later tests load the shipped scenes.
+        for (const char* scene : kStandIns) engine::SceneManager::RegisterBuilder(scene, nullptr);
         mvsdkInterface::MvController::ResetHooks();
         ProfileFixture::TearDown();
     }
@@ -96,6 +99,7 @@ class CartoonSceneTest : public ProfileFixture {
 TEST_F(CartoonSceneTest, TwoPicturesLeaveAfterTwiceTheirTimeForTheStoredScene) {
     game::ProfileManager::SetString("AfterCartooneScene", "level_3");
     CartoonScene* cartoon = Make({"first", "second"}, 2);
+    const std::string scene = engine::SceneManager::ActiveSceneName();
     engine_->Step(kStep);
     EXPECT_EQ(Shown(), "first");
     EXPECT_EQ(Pictures(cartoon), (std::vector<bool>{true, false}));
@@ -104,10 +108,12 @@ TEST_F(CartoonSceneTest, TwoPicturesLeaveAfterTwiceTheirTimeForTheStoredScene) {
     EXPECT_EQ(Pictures(cartoon), (std::vector<bool>{false, true}));
     Run(0.9);
     EXPECT_EQ(Moves(), 0);
+    EXPECT_FALSE(CartoonScene::IsSeen(scene));
     for (int i = 0; i < 3 && Moves() == 0; ++i) engine_->Step(kStep);
     EXPECT_EQ(Moves(), 1) << "after 2 x SingleStringTime";
     EXPECT_EQ(Shown(), "") << "the text goes with the cartoon";
     EXPECT_EQ(Next(), "level_3");
+    EXPECT_TRUE(CartoonScene::IsSeen(scene)) << "the player has seen this story now";
     EXPECT_EQ(game::GameController::CurrentLevelNumber, 3);
     EXPECT_EQ(stories_->stories, (std::vector<Story>{{3, false, true}}));
 }

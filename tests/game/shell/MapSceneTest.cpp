@@ -19,8 +19,10 @@
 #include "game/progress/ProfileManager.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/CMapScene.h"
+#include "game/shell/CartoonScene.h"
 #include "game/shell/GameController.h"
 #include "game/shell/LevelButton.h"
+#include "game/shell/Panel.h"
 #include "game/shell/PlayButton.h"
 #include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
@@ -152,12 +154,39 @@ TEST_F(MapTest, AFreshPlayerHasOnlyTheFirstLevelOpen) {
     ASSERT_TRUE(bubble->activeSelf());
     EXPECT_EQ(bubble->GetComponentInChildren<engine::Text>(true)->text, "Opens after level 1");
 
-    // The play button opens level 1's description, whose Play starts the level.
+    // The play button opens level 1's description, whose Play first tells the
+    // story: the intro, which then leads into the level.
     map_->Find("Controls/PlayButton")->GetComponent<engine::Button>()->onClick.Invoke();
     auto* description = map_->Find("LevelDescription")->GetComponent<game::LevelDescription>();
     ASSERT_TRUE(description->gameObject()->activeSelf());
     EXPECT_EQ(description->LevelIndex, 1);
+    EXPECT_TRUE(map_->Find("LevelDescription/Buttons/Cartoon_Intro"));
+    EXPECT_EQ(ProfileManager::GetString("AfterCartooneScene", ""), "level_1");
+    // Once the intro has been seen, Play goes straight into the level.
+    description->GetComponent<game::Panel>()->Close();
+    ProfileManager::SetProperty(game::CartoonScene::SeenKey("Cartoon_Intro"), 1);
+    Level(1)->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_TRUE(map_->Find("LevelDescription/Buttons/level_1"));
+}
+
+TEST_F(MapTest, ReplayButtonsShowTheCartoonsOfWonLevelsAndComeBackToTheMap) {
+    game::BuildOverrides::SetEdition("collector");
+    for (int n = 1; n <= 20; ++n) WinFirstStar(n);
+    OpenMap();
+    struct Case {
+        int n;
+        bool shown;
+    } cases[] = {{1, true}, {2, true}, {3, true}, {4, false}};
+    for (auto c : cases) {
+        engine::GameObject* button = map_->FindDescendant("cartoon_" + std::to_string(c.n), true);
+        ASSERT_TRUE(button) << c.n;
+        EXPECT_EQ(button->activeSelf(), c.shown) << c.n;
+    }
+    ProfileManager::SetString("AfterCartooneScene", "level_1");
+    map_->FindDescendant("cartoon_1", true)->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(ProfileManager::GetString("AfterCartooneScene", ""), "MapScene");
+    Run(0.5);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Cartoon_Intro");
 }
 
 TEST_F(MapTest, TheMapOpensOnTheSettingOfTheNextLevel) {

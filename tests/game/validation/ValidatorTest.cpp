@@ -355,6 +355,32 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
          },
          "scenes/Revelation_cartoon.json: the scene is no level, but its name \"Revelation_cartoon\" "
          "contains \"evel\""},
+        {"map button of a due level without its scene",
+         [](Data& d) {
+             // Level 1's scene ships, so its setting's levels are due; level 11's setting has not come.
+             d.files["prefabs/map.json"] = R"({ "name": "Map", "children": [
+                 { "name": "level_1", "components": [ { "type": "Button" }, { "type": "LevelButton" } ] },
+                 { "name": "level_2", "components": [ { "type": "Button" }, { "type": "LevelButton" } ] },
+                 { "name": "level_11", "components": [ { "type": "Button" }, { "type": "LevelButton" } ] },
+                 { "name": "level_101", "components": [ { "type": "Button" }, { "type": "LevelButton" } ] } ] })";
+         },
+         "prefabs/map.json: Map/level_2: LevelButton: level 2 has no scene \"level_2\", though its setting's "
+         "story has come"},
+        {"map button named like no level",
+         [](Data& d) {
+             d.files["prefabs/map.json"] =
+                 R"({ "name": "Map", "children": [ { "name": "level_one", "components": [ { "type": "LevelButton" } ] } ] })";
+         },
+         "prefabs/map.json: Map/level_one: LevelButton: a level button is named \"level_\" and its level "
+         "number"},
+        {"map buttons opening missing cartoons",
+         [](Data& d) {
+             d.files["prefabs/map.json"] = R"({ "name": "Map", "children": [
+                 { "name": "level_1", "components": [ { "type": "LevelButton", "CartoonName": "Cartoon_Lost" } ] },
+                 { "name": "cartoon_1", "components": [ { "type": "Button" }, { "type": "SceneButton", "SceneName": "Cartoon_Gone" } ] } ] })";
+         },
+         "prefabs/map.json: Map/level_1: LevelButton.CartoonName: no scene \"Cartoon_Lost\"",
+         "prefabs/map.json: Map/cartoon_1: SceneButton.SceneName: no scene \"Cartoon_Gone\""},
         {"prefab checked as placed, without the level's rules",
          [](Data& d) {
              d.files["prefabs/oven.json"] = R"({ "name": "Oven", "components": [
