@@ -9,6 +9,7 @@
 #include "DecodedSave.h"
 #include "ProfileFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/CLevelResult.h"
@@ -137,6 +138,56 @@ TEST_F(LevelResultTest, ChallengeLevelStoresStarsButPaysNothing) {
     EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), 70);
     EXPECT_FALSE(result->money_text->gameObject()->parent()->activeSelf());
     EXPECT_EQ(result->title->text, "Level 1B");
+}
+
+TEST_F(LevelResultTest, PanelShowsItsLinesWithoutGapsAndSaysWhenNoStarWasWon) {
+    CLevelResult* result = MakeResult();
+    // The lines as the level interface has them: money, upgrade money, no star.
+    GameObject* lines = Child(result->gameObject(), "Lines");
+    auto* grid = lines->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {500, 50};
+    grid->spacing = {0, 2};
+    GameObject* money = Child(lines, "Money");
+    GameObject* upgrade = Child(lines, "Upgrade");
+    result->money_text->gameObject()->SetParent(upgrade);
+    result->no_star_line = Child(lines, "NoStar");
+    result->gameObject()->rectTransform()->sizeDelta = {560, 530};
+    struct Case {
+        int32_t firstStar;
+        bool isMoneyAdd;
+        bool upgradeShown, noStarShown;
+        float height;
+    } cases[] = {
+        {0, true, true, true, 530},       // a story level lost: every line
+        {100, true, true, false, 478},    // won: no "no star" row
+        {100, false, false, false, 426},  // a challenge won: the money line alone
+        {99, false, false, true, 478},    // a challenge lost
+        {40, true, true, true, 530},      // shown again: hidden lines come back
+    };
+    for (const auto& c : cases) {
+        result->Show(100, {c.firstStar, 0, 0, 0}, c.isMoneyAdd);
+        EXPECT_TRUE(money->activeSelf());
+        EXPECT_EQ(upgrade->activeSelf(), c.upgradeShown) << c.firstStar << " " << c.isMoneyAdd;
+        EXPECT_EQ(result->no_star_line->activeSelf(), c.noStarShown) << c.firstStar << " " << c.isMoneyAdd;
+        EXPECT_EQ(result->gameObject()->rectTransform()->sizeDelta.y, c.height)
+            << c.firstStar << " " << c.isMoneyAdd;
+    }
+}
+
+TEST_F(LevelResultTest, StarNotWonTellsHowFarItGot) {
+    CLevelResult* result = MakeResult();
+    GameObject* stars = result->gameObject()->FindChild("Stars");
+    std::array<engine::Text*, 4> percent{};
+    for (int i = 0; i < CLevelResult::StarsCount; ++i) percent[i] = TextChild(stars->GetChild(i), "Percent");
+    result->Show(0, {100, 77, 0, 101}, true);
+    StepFor(4);
+    EXPECT_FALSE(percent[0]->gameObject()->activeSelf()) << "a won star needs no figure";
+    EXPECT_TRUE(percent[1]->gameObject()->activeSelf());
+    EXPECT_EQ(percent[1]->text, "77%");
+    EXPECT_FALSE(percent[2]->gameObject()->activeSelf()) << "nothing at all: no figure";
+    EXPECT_FALSE(percent[3]->gameObject()->activeSelf());
+    result->Show(0, {100, 100, 0, 0}, true);
+    EXPECT_FALSE(percent[1]->gameObject()->activeSelf()) << "a new result clears the old figures";
 }
 
 TEST_F(LevelResultTest, StarsFillOneAfterTheOtherWithAPauseAfterEachWin) {
