@@ -110,7 +110,7 @@ std::array<int, 4> MoneyBar::GetStarsProgres() const {
 
 void MoneyBar::ResolvTwoStarColision(engine::RectTransform& a, engine::RectTransform& b, float coef) {
     const float gap = b.anchoredPosition.x - a.anchoredPosition.x;
-    const float w = a.size().x;
+    const float w = a.size().x + kMarkerGap;
     if (w <= gap) return;
     const float overlap = (w - gap) / 2;
     a.anchoredPosition.x += (coef - 1) * overlap;
@@ -119,7 +119,7 @@ void MoneyBar::ResolvTwoStarColision(engine::RectTransform& a, engine::RectTrans
 
 void MoneyBar::ResolvThreeStarColision(engine::RectTransform& RTB0, engine::RectTransform& RTB1,
                                        engine::RectTransform& RTB2) {
-    const float w = RTB0.size().x;
+    const float w = RTB0.size().x + kMarkerGap;
     const float d01 = RTB0.anchoredPosition.x - RTB1.anchoredPosition.x;
     const float d12 = RTB1.anchoredPosition.x - RTB2.anchoredPosition.x;
     if (d01 > 1.5f * w) {

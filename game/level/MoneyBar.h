@@ -19,6 +19,8 @@ class MoneyBar : public engine::Component {
   public:
     // The most the shown amount rises per fixed step.
     static constexpr int ShowMoneyStep = 4;
+    // Room kept between two star markers that would otherwise touch.
+    static constexpr float kMarkerGap = 6;
 
     float EasyOffset = -150;
     float HardOffset = 80;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
@@ -26,21 +27,38 @@ void CLevelResult::Show(int32_t result, const StarsFill& starsFill, bool isMoney
     const int32_t reward = SaveBestResult(level, starsFill);
 
     animation_.Stop();
-    if (engine::GameObject* stars = gameObject()->FindChild("Stars"))
+    if (engine::GameObject* stars = gameObject()->FindChild("Stars")) {
+        for (int i = 0; i < stars->childCount(); ++i)
+            if (engine::GameObject* percent = stars->GetChild(i)->FindChild("Percent"))
+                percent->SetActive(false);
         animation_ = StartRoutine(StarsAnimation(stars, starsFill));
-    else
+    } else
         engine::Log::Warning(gameObject()->name() + " has no Stars");
 
     if (isMoneyAdd) {
         if (money_text) money_text->text = std::to_string(reward);
         ProfileManager::SetProperty("UpgradeMoney", ProfileManager::GetProperty("UpgradeMoney") + reward);
-    } else if (money_text && money_text->gameObject()->parent()) {
-        money_text->gameObject()->parent()->SetActive(false);
     }
+    if (money_text && money_text->gameObject()->parent())
+        money_text->gameObject()->parent()->SetActive(isMoneyAdd);
+    if (no_star_line) no_star_line->SetActive(starsFill[0] < kWonPercent);
+    FitToLines();
     AwardController::AddResults();
     // What the level won goes to disk before the player can leave the panel:
     // a crash or a kill from here on loses none of it.
     ProfileManager::SaveProfile();
+}
+
+void CLevelResult::FitToLines() {
+    engine::RectTransform* rect = gameObject()->rectTransform();
+    engine::GameObject* lines = gameObject()->FindChild("Lines");
+    const auto* grid = lines ? lines->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!rect || !grid) return;
+    if (fullHeight_ < 0) fullHeight_ = rect->sizeDelta.y;
+    int hidden = 0;
+    for (int i = 0; i < lines->childCount(); ++i)
+        if (!lines->GetChild(i)->activeSelf()) ++hidden;
+    rect->sizeDelta.y = fullHeight_ - static_cast<float>(hidden) * (grid->cellSize.y + grid->spacing.y);
 }
 
 int32_t CLevelResult::SaveBestResult(int32_t level, const StarsFill& starsFill) {
@@ -78,6 +96,12 @@ engine::Routine CLevelResult::StarsAnimation(engine::Ref<engine::GameObject> sta
         }
         if (silver) silver->fillAmount = target;
         if (gold) gold->SetActive(won);
+        engine::GameObject* percentObject = star->FindChild("Percent");
+        if (auto* percent = percentObject ? percentObject->GetComponent<engine::Text>() : nullptr;
+            percent && !won && starsFill[i] > 0) {
+            percent->text = std::to_string(starsFill[i]) + "%";
+            percentObject->SetActive(true);
+        }
         if (won) co_await engine::Seconds(0.5);
     }
 }

@@ -8,11 +8,17 @@
 //
 // The panel's object has a child "Stars" with one child per star in order
 // (the heart last); each of those has an image "SilverStar" whose fill shows
-// the progress and an object "GoldStar" shown when the star is won.
+// the progress, an object "GoldStar" shown when the star is won and a text
+// "Percent" that tells how far a star not won got. Below them a child
+// "Lines" lays its lines out one under the other (a grid of one column): the
+// money, the upgrade money (story levels only) and the line that says no
+// star was won. The panel is as tall as the lines it shows: each hidden line
+// takes its row out, so no level leaves a gap.
 #include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
@@ -35,6 +41,8 @@ class CLevelResult : public engine::Component {
     engine::Ref<engine::Text> result_text;
     // Its parent object is the whole upgrade-money line.
     engine::Ref<engine::Text> money_text;
+    // Shown when the level ends without its first star.
+    engine::Ref<engine::GameObject> no_star_line;
 
     // Opens the panel for the current level with the money earned and the
     // four progress percentages (stars 0 to 2, then the heart). Upgrade money
@@ -49,12 +57,16 @@ class CLevelResult : public engine::Component {
     static void Reflect(engine::TypeBuilder<CLevelResult>& t) {
         t.Field("title", &CLevelResult::title)
             .Field("result_text", &CLevelResult::result_text)
-            .Field("money_text", &CLevelResult::money_text);
+            .Field("money_text", &CLevelResult::money_text)
+            .Field("no_star_line", &CLevelResult::no_star_line);
     }
 
   private:
+    void FitToLines();
     engine::Routine StarsAnimation(engine::Ref<engine::GameObject> stars, StarsFill starsFill);
     engine::RoutineHandle animation_;
+    // The panel's height with every line shown, read at the first Show.
+    float fullHeight_ = -1;
 };
 
 }  // namespace game

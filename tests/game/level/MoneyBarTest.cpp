@@ -102,7 +102,7 @@ TEST_F(MoneyBarTest, TheProfilesDifficultyOffsetsTheLevelsThresholdsOnce) {
     }
 }
 
-TEST_F(MoneyBarTest, OverlappingMarkersArePushedApart) {
+TEST_F(MoneyBarTest, OverlappingMarkersArePushedApartWithRoomBetween) {
     GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
     auto marker = [&](float x) {
         GameObject* m = GameObject::Create("Marker", canvas, true);
@@ -110,21 +110,27 @@ TEST_F(MoneyBarTest, OverlappingMarkersArePushedApart) {
         m->rectTransform()->anchoredPosition = {x, 0};
         return m->rectTransform();
     };
+    // Markers 30 wide want their centres 36 apart (the width and the gap).
+    static_assert(MoneyBar::kMarkerGap == 6);
     // Two markers 10 apart: coef -1 moves only the first, by the whole overlap.
     auto *a = marker(100), *b = marker(110);
     MoneyBar::ResolvTwoStarColision(*a, *b, -1);
-    EXPECT_FLOAT_EQ(a->anchoredPosition.x, 80);
+    EXPECT_FLOAT_EQ(a->anchoredPosition.x, 74);
     EXPECT_FLOAT_EQ(b->anchoredPosition.x, 110);
     auto *c = marker(100), *d = marker(110);
     MoneyBar::ResolvTwoStarColision(*c, *d, 0);
-    EXPECT_FLOAT_EQ(c->anchoredPosition.x, 90);
-    EXPECT_FLOAT_EQ(d->anchoredPosition.x, 120);
+    EXPECT_FLOAT_EQ(c->anchoredPosition.x, 87);
+    EXPECT_FLOAT_EQ(d->anchoredPosition.x, 123);
     // Three close markers in threshold order: the middle one stays.
     auto *p = marker(100), *q = marker(110), *r = marker(125);
     MoneyBar::ResolvThreeStarColision(*p, *q, *r);
-    EXPECT_FLOAT_EQ(p->anchoredPosition.x, 80);
+    EXPECT_FLOAT_EQ(p->anchoredPosition.x, 74);
     EXPECT_FLOAT_EQ(q->anchoredPosition.x, 110);
-    EXPECT_FLOAT_EQ(r->anchoredPosition.x, 140);
+    EXPECT_FLOAT_EQ(r->anchoredPosition.x, 146);
+    // Just touching (level 2's second and third stars) is too close too.
+    auto *u = marker(100), *v = marker(131);
+    MoneyBar::ResolvTwoStarColision(*u, *v, 0);
+    EXPECT_FLOAT_EQ(v->anchoredPosition.x - u->anchoredPosition.x, 36);
     // Far apart markers stay put.
     auto *s = marker(0), *t = marker(100);
     MoneyBar::ResolvTwoStarColision(*s, *t, 0);

@@ -1,14 +1,16 @@
 // The level result panel (best stars kept, upgrade money for new stars, the
 // star fill animation), the map's level description and the in-level task
-// bubble.
+// box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "DecodedSave.h"
 #include "ProfileFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/CLevelResult.h"
@@ -137,6 +139,56 @@ TEST_F(LevelResultTest, ChallengeLevelStoresStarsButPaysNothing) {
     EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), 70);
     EXPECT_FALSE(result->money_text->gameObject()->parent()->activeSelf());
     EXPECT_EQ(result->title->text, "Level 1B");
+}
+
+TEST_F(LevelResultTest, PanelShowsItsLinesWithoutGapsAndSaysWhenNoStarWasWon) {
+    CLevelResult* result = MakeResult();
+    // The lines as the level interface has them: money, upgrade money, no star.
+    GameObject* lines = Child(result->gameObject(), "Lines");
+    auto* grid = lines->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {500, 50};
+    grid->spacing = {0, 2};
+    GameObject* money = Child(lines, "Money");
+    GameObject* upgrade = Child(lines, "Upgrade");
+    result->money_text->gameObject()->SetParent(upgrade);
+    result->no_star_line = Child(lines, "NoStar");
+    result->gameObject()->rectTransform()->sizeDelta = {560, 530};
+    struct Case {
+        int32_t firstStar;
+        bool isMoneyAdd;
+        bool upgradeShown, noStarShown;
+        float height;
+    } cases[] = {
+        {0, true, true, true, 530},       // a story level lost: every line
+        {100, true, true, false, 478},    // won: no "no star" row
+        {100, false, false, false, 426},  // a challenge won: the money line alone
+        {99, false, false, true, 478},    // a challenge lost
+        {40, true, true, true, 530},      // shown again: hidden lines come back
+    };
+    for (const auto& c : cases) {
+        result->Show(100, {c.firstStar, 0, 0, 0}, c.isMoneyAdd);
+        EXPECT_TRUE(money->activeSelf());
+        EXPECT_EQ(upgrade->activeSelf(), c.upgradeShown) << c.firstStar << " " << c.isMoneyAdd;
+        EXPECT_EQ(result->no_star_line->activeSelf(), c.noStarShown) << c.firstStar << " " << c.isMoneyAdd;
+        EXPECT_EQ(result->gameObject()->rectTransform()->sizeDelta.y, c.height)
+            << c.firstStar << " " << c.isMoneyAdd;
+    }
+}
+
+TEST_F(LevelResultTest, StarNotWonTellsHowFarItGot) {
+    CLevelResult* result = MakeResult();
+    GameObject* stars = result->gameObject()->FindChild("Stars");
+    std::array<engine::Text*, 4> percent{};
+    for (int i = 0; i < CLevelResult::StarsCount; ++i) percent[i] = TextChild(stars->GetChild(i), "Percent");
+    result->Show(0, {100, 77, 0, 101}, true);
+    StepFor(4);
+    EXPECT_FALSE(percent[0]->gameObject()->activeSelf()) << "a won star needs no figure";
+    EXPECT_TRUE(percent[1]->gameObject()->activeSelf());
+    EXPECT_EQ(percent[1]->text, "77%");
+    EXPECT_FALSE(percent[2]->gameObject()->activeSelf()) << "nothing at all: no figure";
+    EXPECT_FALSE(percent[3]->gameObject()->activeSelf());
+    result->Show(0, {100, 100, 0, 0}, true);
+    EXPECT_FALSE(percent[1]->gameObject()->activeSelf()) << "a new result clears the old figures";
 }
 
 TEST_F(LevelResultTest, StarsFillOneAfterTheOtherWithAPauseAfterEachWin) {
@@ -290,18 +342,47 @@ TEST_F(LevelDescriptionTest, TooltipFollowsThePointerAndClosesWithTheSlot) {
     EXPECT_FALSE(tooltip->activeSelf());
 }
 
-TEST_F(LevelResultTest, TaskBubbleShowsBrieflyAtLevelStartAndOnHover) {
-    game::GameController::CurrentLevelNumber = 2;
-    GameObject* area = GameObject::Create("Tasks", GameObject::Create("Canvas", nullptr, true), true);
-    auto* description = area->AddComponent<game::InGameLevelDescription>();
-    description->Bubble = TextChild(Child(area, "Bubble"), "Text");
-    GameObject* bubble = description->Bubble->gameObject()->parent();
+class TaskBoxTest : public LevelResultTest {
+  protected:
+    // The task box as the level interface has it: the hover area, the bubble
+    // with its title and its rows, and the row template (an icon and a name
+    // stretched across the row but for the icon's 44 units).
+    game::InGameLevelDescription* MakeTaskBox(int level) {
+        game::GameController::CurrentLevelNumber = level;
+        GameObject* area = GameObject::Create("Tasks", GameObject::Create("Canvas", nullptr, true), true);
+        auto* box = area->AddComponent<game::InGameLevelDescription>();
+        box->Bubble = Child(area, "Bubble");
+        title_ = TextChild(box->Bubble.get(), "Title");
+        title_->text = "Today's menu";
+        title_->fontSize = 24;
+        title_->gameObject()->rectTransform()->sizeDelta = {0, 44};
+        box->Rows = Child(box->Bubble.get(), "Rows");
+        grid_ = box->Rows->AddComponent<engine::GridLayoutGroup>();
+        grid_->padding.left = grid_->padding.right = 16;
+        grid_->padding.bottom = 14;
+        grid_->spacing = {12, 2};
+        box->RowTemplate = Child(box->Rows.get(), "RowTemplate");
+        box->RowTemplate->rectTransform()->sizeDelta = {240, 38};
+        Child(box->RowTemplate.get(), "Icon")->AddComponent<engine::Image>();
+        engine::Text* name = TextChild(box->RowTemplate.get(), "Name");
+        name->fontSize = 21;
+        name->gameObject()->rectTransform()->sizeDelta = {-44, 0};
+        return box;
+    }
+    std::vector<GameObject*> Rows(game::InGameLevelDescription* box) {
+        std::vector<GameObject*> rows;
+        for (int i = 0; i < box->Rows->childCount(); ++i)
+            if (box->Rows->GetChild(i) != box->RowTemplate.get()) rows.push_back(box->Rows->GetChild(i));
+        return rows;
+    }
+    engine::Text* title_ = nullptr;
+    engine::GridLayoutGroup* grid_ = nullptr;
+};
+
+TEST_F(TaskBoxTest, ShowsBrieflyAtLevelStartAndOnHover) {
+    game::InGameLevelDescription* box = MakeTaskBox(2);
+    GameObject* bubble = box->Bubble.get();
     engine_->Step(1.0 / 60);
-    // Every resource the level asks for, one name a line.
-    std::string names;
-    for (const auto& image : game::LevelTask::LoadFor(2)->Images)
-        names += (names.empty() ? "" : "\n") + game::TextReplaceController::GetTextByKey(image->name());
-    EXPECT_EQ(description->Bubble->text, names);
     EXPECT_FALSE(bubble->activeSelf());
     StepFor(0.55);
     EXPECT_TRUE(bubble->activeSelf());
@@ -309,22 +390,61 @@ TEST_F(LevelResultTest, TaskBubbleShowsBrieflyAtLevelStartAndOnHover) {
     EXPECT_TRUE(bubble->activeSelf());
     StepFor(0.15);
     EXPECT_FALSE(bubble->activeSelf());
-    description->OnPointerEnter({});
+    box->OnPointerEnter({});
     EXPECT_TRUE(bubble->activeSelf());
-    description->OnPointerExit({});
+    box->OnPointerExit({});
     EXPECT_FALSE(bubble->activeSelf());
 }
 
-TEST_F(LevelResultTest, LevelWithoutTasksShowsNoBubble) {
-    game::GameController::CurrentLevelNumber = 70;  // no level has that number
-    GameObject* area = GameObject::Create("Tasks", GameObject::Create("Canvas", nullptr, true), true);
-    auto* description = area->AddComponent<game::InGameLevelDescription>();
-    description->Bubble = TextChild(Child(area, "Bubble"), "Text");
-    GameObject* bubble = description->Bubble->gameObject()->parent();
+TEST_F(TaskBoxTest, OneRowPerGoodWithItsPictureAndName) {
+    game::InGameLevelDescription* box = MakeTaskBox(2);
+    engine_->Step(1.0 / 60);
+    const auto& images = game::LevelTask::LoadFor(2)->Images;
+    const auto rows = Rows(box);
+    ASSERT_EQ(rows.size(), images.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i]->activeSelf());
+        EXPECT_EQ(rows[i]->FindChild("Icon")->GetComponent<engine::Image>()->sprite, images[i]) << i;
+        EXPECT_EQ(rows[i]->FindChild("Name")->GetComponent<engine::Text>()->text,
+                  game::TextReplaceController::GetTextByKey(images[i]->name()))
+            << i;
+    }
+    EXPECT_FALSE(box->RowTemplate->activeSelf());
+}
+
+TEST_F(TaskBoxTest, BubbleFitsEveryNameAndRowInEachLanguage) {
+    // Level 2 asks for two goods (one column), level 8 for eight (two columns).
+    struct Case {
+        int level;
+        const char* language;
+        int columns;
+    } cases[] = {{2, "en", 1}, {8, "en", 2}, {8, "ru", 2}, {61, "de", 2}};
+    for (const auto& c : cases) {
+        game::TextReplaceController::SetLanguage(c.language);
+        game::InGameLevelDescription* box = MakeTaskBox(c.level);
+        engine_->Step(1.0 / 60);
+        const auto rows = Rows(box);
+        const int lines = (static_cast<int>(rows.size()) + c.columns - 1) / c.columns;
+        EXPECT_EQ(grid_->constraintCount, c.columns) << c.level << c.language;
+        float widest = 0;
+        for (GameObject* row : rows)
+            widest = std::max(widest, row->FindChild("Name")->GetComponent<engine::Text>()->preferredWidth());
+        EXPECT_GE(grid_->cellSize.x, widest + 44) << "a name is cut: " << c.level << c.language;
+        const engine::Vec2 size = box->Bubble->rectTransform()->sizeDelta;
+        EXPECT_GE(size.x, 32 + c.columns * grid_->cellSize.x) << c.level << c.language;
+        EXPECT_GE(size.x, title_->preferredWidth()) << c.level << c.language;
+        EXPECT_FLOAT_EQ(size.y, 44 + 14 + lines * 38 + (lines - 1) * 2) << "every row, no more";
+    }
+    game::TextReplaceController::SetLanguage("en");
+}
+
+TEST_F(TaskBoxTest, LevelWithoutTasksShowsNoBubble) {
+    game::InGameLevelDescription* box = MakeTaskBox(70);  // no level has that number
     StepFor(1);
-    EXPECT_FALSE(bubble->activeSelf());
-    description->OnPointerEnter({});
-    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_FALSE(box->Bubble->activeSelf());
+    box->OnPointerEnter({});
+    EXPECT_FALSE(box->Bubble->activeSelf());
+    EXPECT_TRUE(Rows(box).empty());
 }
 
 }  // namespace
