@@ -10,6 +10,7 @@
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/Dispatcher.h"
+#include "game/screen/CScreenResolutionController.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
@@ -43,7 +44,7 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     TextReplaceController::Instance();
     AddObject<SceneManager>();
     CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
-    // The screen controller goes here, before the award controller.
+    AddObject<CScreenResolutionController>();
     AddObject<AwardController>();
     engine::Log::Info("OnAfterSceneLoadRuntimeMethodEnd");
 }
