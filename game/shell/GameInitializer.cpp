@@ -11,6 +11,7 @@
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/Dispatcher.h"
 #include "game/screen/CScreenResolutionController.h"
+#include "game/screen/FocusPause.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
@@ -45,6 +46,7 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     AddObject<SceneManager>();
     CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
     AddObject<CScreenResolutionController>();
+    AddObject<FocusPause>();
     AddObject<AwardController>();
     engine::Log::Info("OnAfterSceneLoadRuntimeMethodEnd");
 }
