@@ -11,6 +11,7 @@
 #include "engine/platform/Session.h"
 #include "engine/platform/sdlApp.h"
 #include "game/common/LevelNumbers.h"
+#include "game/screen/CScreenResolutionController.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameInitializer.h"
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
     o.height = common.height;
     o.headless = cl.Has("headless");
     o.fullScreen = cl.Has("fullscreen");
+    // The window follows the player's stored choice and the monitor, unless
+    // the command line asked for a size or full screen; headless, the screen
+    // is the asked size.
+    using WindowChoice = game::CScreenResolutionController::WindowChoice;
+    game::CScreenResolutionController::Choice = o.headless                       ? WindowChoice::None
+                                                : cl.Has("size") || o.fullScreen ? WindowChoice::CommandLine
+                                                                                 : WindowChoice::Game;
     o.screenshot = cl.Get("screenshot");
     for (const auto& values : cl.GetAll("screenshot-at")) {
         const double at = std::stod(values[0]);

@@ -79,6 +79,12 @@ void SdlWindow::SetResolution(int width, int height, bool full) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (full) {
+        const Resolution desktop = currentResolution();
+        if (desktop.width == width && desktop.height == height) {
+            // The desktop's own mode: no mode switch, the window covers the monitor.
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
         // The monitor's mode nearest to the wish; the desktop mode if none.
         SDL_DisplayMode want{0, width, height, 0, nullptr}, got;
         int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);

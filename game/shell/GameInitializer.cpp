@@ -10,6 +10,8 @@
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/Dispatcher.h"
+#include "game/screen/CScreenResolutionController.h"
+#include "game/screen/FocusPause.h"
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
@@ -43,7 +45,8 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     TextReplaceController::Instance();
     AddObject<SceneManager>();
     CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
-    // The screen controller goes here, before the award controller.
+    AddObject<CScreenResolutionController>();
+    AddObject<FocusPause>();
     AddObject<AwardController>();
     engine::Log::Info("OnAfterSceneLoadRuntimeMethodEnd");
 }
