@@ -190,7 +190,17 @@ def room(folder, name, rel, comment, background, graph_name, graph, places, deco
     hero, waiter, brother = homes
     r = obj(name, children=[
         obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": background},
-                                         {"type": "CameraFit", "area": [12.8, 7.2]}], tag="MainCamera"),
+                                         {"type": "GameCameraScaler", "MinRect": [0, 0, 1280, 720],
+                                          "MaxRect": [0, 0, 1280, 1320], "Jackal": 1, "UIwidth": 200},
+                                         # The shop, the in-level menu and the result open over a blurred still.
+                                         {"type": "BlurBehindPanels",
+                                          "Panels": ["Interface/ShopPanel/ShoppingPanel",
+                                                     "Interface/InterfacePanel/InGameMenu/Menu",
+                                                     "Interface/ResultPanel"],
+                                          "Backdrop": "Main Camera/BlurredLevel"}],
+            children=[obj("BlurredLevel", components=[
+                {"type": "SpriteRenderer", "sortingLayerName": "UI", "sortingOrder": 32767},
+                {"type": "BlureCameraPostFxRenderer"}], active=False)], tag="MainCamera"),
         obj("Room", [0, 0, 20], [renderer(f"{P}/room", "Background", 0)]),
         obj("WallAbove", [0, 5.1, 0], [renderer(f"{P}/wall_above", "Foreground", 0)]),
         obj("FloorBelow", [0, -5.1, 20], [renderer(f"{P}/floor_apron", "Background", 0)]),
