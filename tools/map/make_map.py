@@ -116,6 +116,31 @@ def saloon(x, y):
 </g>'''
 
 
+def lodge(x, y):
+    """The mountain lodge: a log chalet with a deep snowy roof, red shutters and the peaks behind."""
+    logs = "".join(f'<line x1="-150" y1="{-16-i*26}" x2="150" y2="{-16-i*26}"/>' for i in range(5))
+    return f'''<g transform="translate({x} {y})">
+<path d="M-260 -120 L-150 -330 L-60 -200 L40 -360 L170 -150 L260 -250 L320 -120 Z" fill="#9fb1c4"/>
+<path d="M-190 -260 L-150 -330 L-112 -272 L-150 -286 Z M5 -306 L40 -360 L78 -298 L40 -312 Z" fill="#ffffff"/>
+<rect x="-150" y="-150" width="300" height="150" fill="#a86a3d"/>
+<g stroke="#7b4a2c" stroke-width="4">{logs}</g>
+<path d="M-190 -140 L0 -250 L190 -140 Z" fill="#7b4a2c"/>
+<path d="M-196 -136 L0 -256 L196 -136 L176 -128 L0 -232 L-176 -128 Z" fill="#ffffff"/>
+<rect x="-30" y="-80" width="60" height="80" rx="6" fill="#7b4a2c"/>
+<rect x="-120" y="-110" width="56" height="44" fill="#a7d8f0" stroke="#7b4a2c" stroke-width="5"/>
+<rect x="64" y="-110" width="56" height="44" fill="#a7d8f0" stroke="#7b4a2c" stroke-width="5"/>
+<rect x="-140" y="-112" width="16" height="48" fill="#c8283c"/><rect x="-60" y="-112" width="16" height="48" fill="#c8283c"/>
+<rect x="44" y="-112" width="16" height="48" fill="#c8283c"/><rect x="124" y="-112" width="16" height="48" fill="#c8283c"/>
+<rect x="-200" y="-6" width="400" height="12" rx="6" fill="#ffffff"/>
+</g>'''
+
+
+def fir(x, y, s=1.0):
+    return "".join(f'<path d="M{x-w*s:.0f} {y-h*s:.0f} L{x} {y-(h+44)*s:.0f} L{x+w*s:.0f} {y-h*s:.0f} Z" fill="#2f6b4f"/>'
+                   for w, h in ((34, 0), (26, 30), (18, 58))) + \
+        f'<path d="M{x-10*s:.0f} {y-92*s:.0f} L{x} {y-102*s:.0f} L{x+10*s:.0f} {y-92*s:.0f} Z" fill="#ffffff"/>'
+
+
 def bazaar(x, y):
     """The tea house in the old bazaar: a domed arcade with a horseshoe arch and a minaret-like
     lantern tower, turquoise tiles along its front."""
@@ -155,6 +180,9 @@ def background(s):
     elif s == 1:
         parts.append(saloon(bx, by))
         parts += [cactus(1240, 470, 1.2), cactus(80, 520, 1.0), cactus(1200, 790, 0.8)]
+    elif s == 3:
+        parts.append(lodge(bx, by))
+        parts += [fir(1230, 450, 1.2), fir(90, 500, 1.0), fir(1180, 790, 0.9)]
     elif s == 4:
         parts.append(bazaar(bx, by))
         parts += [tree(1230, 430, 1.1, "#6a994e"), tree(90, 480, 1.0, "#6a994e")]
