@@ -33,7 +33,7 @@ KITCHEN = Kitchen(
             "ham": ["ham_hook"], "cocoa": ["cocoa_kettle"], "cream": ["cream_jug"], "milk": ["milk_churn"],
             "strudel": ["strudel_oven"]},
     fed={"sausage_box": "Grill", "bread_basket": "BreadBoard", "cheese_wheel": "BreadBoard", "ham_hook": "BreadBoard"},
-    bin=("ash_pail", "AshPail", -3.5, -0.45),
+    bin=("ash_pail", "AshPail", -4.3, -3.2),
     extras={"ski_bench": ("ski_bench", "SkiBench", 5.6, -0.75)})
 queue, level = KITCHEN.queue, KITCHEN.level
 TABLES = ["Table1", "Table2"]
@@ -52,21 +52,21 @@ def main():
            queue("Hikers", "ClientQueue", 9, 20, ["Simple_1", "Simple_2"], [MILK, COCOA], None, ["Stove"])])
     level(33, "Level 33: the cream jug. A hot chocolate on the tray crowned with whipped cream\n"
           "makes a cocoa with cream, the lodge's own.",
-          180, [570, 980, 1360], TABLES + ["Stove"], ["cocoa", "cream", "milk"],
+          180, [570, 970, 1350], TABLES + ["Stove"], ["cocoa", "cream", "milk"],
           [queue("Skiers", "ClientQueue", 3, 13, ["Simple_1", "Hard_1", "Hard_1_Simple_1", "Simple_2"],
                  [COCOA, MILK], [CREAM], TABLES),
            queue("Hikers", "ClientQueue", 11, 20, ["Hard_1", "Simple_1", "Hard_1_Simple_1"], [MILK, COCOA], [CREAM],
                  ["Stove"])])
     level(34, "Level 34: the sausage grill. Sausages from the box sizzle on the stone hearth and\n"
           "must come off in time, or they char into the ash pail.",
-          180, [530, 910, 1270], TABLES + ["Stove"], ["grill", "cocoa", "cream", "milk"],
+          180, [530, 910, 1260], TABLES + ["Stove"], ["grill", "cocoa", "cream", "milk"],
           [queue("Skiers", "ClientQueue", 3, 14, ["Hard_1", "Simple_1", "Hard_1_Simple_1", "Simple_2"],
                  [COCOA, MILK], [SAUSAGE, CREAM], TABLES),
            queue("Hikers", "ClientQueue", 11, 21, ["Simple_1", "Hard_1", "Hard_1_Simple_1"], [MILK], [SAUSAGE],
                  ["Stove"])])
     level(35, "Level 35: the bread board. A slice of rye and a wedge of mountain cheese make a\n"
           "cheese slice; the fondue table opens for groups of three.",
-          190, [500, 860, 1200], TABLES + ["Fondue"], ["grill", "bread", "cheese", "cocoa"],
+          190, [510, 880, 1220], TABLES + ["Fondue"], ["grill", "bread", "cheese", "cocoa"],
           [queue("Skiers", "ClientQueue", 3, 14, ["Hard_1", "Simple_1", "Hard_1_Simple_1", "Hard_2"],
                  [COCOA], [CHEESE, SAUSAGE], TABLES),
            queue("Fondue", "ClientQueue", 18, 36, ["Hard_1_Simple_1", "Simple_3", "Hard_2_Simple_1"], [COCOA],
@@ -74,7 +74,7 @@ def main():
           counts={"Fondue": 3})
     level(36, "Level 36: smoked ham. Slices now come with cheese, with ham, or with both, while\n"
           "the hikers warm up on the stove bench.",
-          190, [640, 1100, 1530], TABLES + ["Stove"], ["bread", "cheese", "ham", "cocoa", "cream", "milk"],
+          190, [640, 1090, 1520], TABLES + ["Stove"], ["bread", "cheese", "ham", "cocoa", "cream", "milk"],
           [queue("Skiers", "ClientQueue", 3, 13, ["Hard_1", "Hard_1_Simple_1", "Simple_2", "Hard_2"],
                  [COCOA, MILK], [CHEESE, HAM, PLATE, CREAM], TABLES),
            queue("Hikers", "ClientQueue", 11, 20, ["Hard_1", "Simple_1", "Hard_1_Simple_1"], [MILK],
@@ -90,7 +90,7 @@ def main():
                  [SAUSAGE], ["Sled"])])
     level(38, "Level 38: the ski bench. A ski racer takes the stool by the bench for the whole day\n"
           "and asks the hero again and again to wax the skis, leaving a heart each time.",
-          190, [490, 840, 1170], TABLES + ["Fondue"], ["bread", "cheese", "ham", "cocoa", "cream", "ski_bench"],
+          190, [500, 850, 1180], TABLES + ["Fondue"], ["bread", "cheese", "ham", "cocoa", "cream", "ski_bench"],
           [queue("Skiers", "ClientQueue", 3, 14, ["Hard_1", "Hard_1_Simple_1", "Simple_2", "Hard_2"],
                  [COCOA], [CHEESE, HAM, CREAM], TABLES),
            queue("Fondue", "ClientQueue", 18, 38, ["Hard_1_Simple_1", "Hard_2", "Hard_2_Simple_1"], [COCOA],
@@ -98,7 +98,7 @@ def main():
           shop=("TipJar",), counts={"Fondue": 3})
     level(39, "Level 39: the herdsman's corner. One old regular keeps the stove bench for three\n"
           "orders in a row while the tables fill and the skiers keep ordering from the sled.",
-          200, [450, 770, 1070], TABLES + ["Stove", "Sled"], ["grill", "bread", "cheese", "cocoa", "cream"],
+          200, [450, 780, 1080], TABLES + ["Stove", "Sled"], ["grill", "bread", "cheese", "cocoa", "cream"],
           [queue("Skiers", "ClientQueue", 3, 14, ["Hard_1_Simple_1", "Simple_2", "Hard_1", "Hard_2"],
                  [COCOA], [SAUSAGE, CHEESE, CREAM], TABLES),
            queue("Regular", "OneClientQueue", 8, 17, ["Simple_1", "Hard_1", "Hard_1_Simple_1"], [COCOA],
@@ -108,7 +108,7 @@ def main():
           shop=("TipJar", "Cushions"))
     level(40, "Level 40: the great ski race ends at the lodge: sausages, farmer's slices, cocoa and\n"
           "milk at once, groups at the fondue table, the regular at the stove and skis to wax.",
-          200, [560, 960, 1340], TABLES + ["Fondue", "Stove"],
+          200, [560, 960, 1330], TABLES + ["Fondue", "Stove"],
           ["grill", "bread", "cheese", "ham", "cocoa", "ski_bench"],
           [queue("Skiers", "ClientQueue", 3, 15, ["Hard_1_Simple_1", "Simple_2", "Hard_2", "Hard_1"],
                  [COCOA], [SAUSAGE, CHEESE, HAM], TABLES),
@@ -119,7 +119,7 @@ def main():
           shop=("TipJar", "Cushions", "QuickOven"), counts={"Fondue": 3})
     level(64, "Challenge level of the lodge: the bread board with every topping and cocoa with cream\n"
           "at full tilt, groups of four who order a second round, sled orders and a short day.",
-          170, [470, 810, 1120], TABLES + ["Fondue", "Sled"],
+          170, [480, 830, 1150], TABLES + ["Fondue", "Sled"],
           ["bread", "cheese", "ham", "cocoa", "cream", "strudel"],
           [queue("Skiers", "ClientQueue", 3, 12, ["Hard_1_Simple_1", "Hard_2", "Hard_1"], [COCOA, STRUDEL],
                  [CREAM, PLATE, HAM], TABLES, second=["Simple_1", "Hard_1"]),
@@ -130,12 +130,12 @@ def main():
           shop=("TipJar", "Cushions"), counts={"Fondue": 4})
     level(110, "Bonus level: the farmer's supper. A short evening at the bread board, nothing but\n"
            "cheese and ham slices for the chalet tables and the stove bench.",
-           100, [380, 650, 900], TABLES + ["Stove"], ["bread", "cheese", "ham"],
+           100, [350, 600, 830], TABLES + ["Stove"], ["bread", "cheese", "ham"],
            [queue("Skiers", "ClientQueue", 2, 11, ["Hard_1", "Hard_2", "Hard_1"], [], [CHEESE, HAM, PLATE], TABLES),
             queue("Hikers", "ClientQueue", 6, 15, ["Hard_1"], [], [PLATE, CHEESE], ["Stove"])])
     level(111, "Bonus level: après-ski. Groups of four round the fondue table want cocoa, strudel\n"
            "and milk, round after round, for one short evening.",
-           100, [230, 400, 550], ["Fondue", "Table2"], ["cocoa", "strudel", "milk"],
+           100, [240, 400, 560], ["Fondue", "Table2"], ["cocoa", "strudel", "milk"],
            [queue("Fondue", "ClientQueue", 2, 25, ["Simple_4", "Simple_3"], [COCOA, STRUDEL, MILK], None,
                   ["Fondue"]),
             queue("Skiers", "ClientQueue", 8, 13, ["Simple_2", "Simple_1"], [MILK, STRUDEL], None, ["Table2"])],

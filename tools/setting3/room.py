@@ -104,14 +104,10 @@ def room_svg():
 
 
 def wall_above_svg():
-    # The roof beams over the lodge and a carved heart-and-edelweiss board in the middle.
+    # The log wall and the roof beams over the lodge.
     body = (logs(0, 0, 1280, 300)
             + f'<rect x="0" y="270" width="1280" height="30" fill="{WOOD_DARK}"/>'
-            + "".join(f'<rect x="{x}" y="0" width="40" height="300" {st(WOOD_DARK, 3)}/>' for x in (180, 600, 1040))
-            + f'<rect x="500" y="120" width="280" height="110" rx="14" {st(WOOD_LIGHT, 5)}/>'
-            + "".join(f'<path d="M{x} 175 c-12 -16 -30 -2 0 24 c30 -26 12 -40 0 -24 Z" {st(RED, 3)}/>'
-                      for x in (560, 640, 720))
-            + "".join(f'<circle cx="{x}" cy="150" r="6" fill="{CREAM}"/>' for x in (600, 680)))
+            + "".join(f'<rect x="{x}" y="0" width="40" height="300" {st(WOOD_DARK, 3)}/>' for x in (180, 600, 1040)))
     return svg(f"{P}/wall_above", 1280, 300, body)
 
 
@@ -301,8 +297,8 @@ def make_places():
           "the stove's warm tiles; the dish goes on the stove's ledge.",
           ([0, 0.7], [1.6, 1.7]),
           [obj("Table", [0, 0, 0], [characters(f"{P}/tiled_stove")]),
-           obj("Chair0", [-0.55, 0.3, 0.03], [characters(f"{P}/stove_seat")])],
-          [(-0.45, 0.75, False)], (0.1, 1.3))
+           obj("Chair0", [0.55, 0.3, 0.03], [characters(f"{P}/stove_seat", flipX=True)])],
+          [(0.45, 0.75, True)], (-0.1, 1.3))
     place("setting3", "sled", "The sled by the door: skiers on their way up the slope order food and drink to\n"
           "take with them without sitting down, and patience does not run down; the waiter packs the sled.",
           ([0, 0.5], [1.3, 1.2]),
@@ -320,7 +316,7 @@ def graph():
     g.group_table(FONDUE)
     for cx in TABLES:
         g.pair_table(cx, [-0.95, -1.85])
-    g.single_table(STOVE)
+    g.single_table(STOVE, seat_dx=0.45)  # the seat right of the stove, away from the screen's edge
     g.homes(HOME_HERO, HOME_WAITER)
     return g.done()
 
@@ -330,7 +326,7 @@ TABLES = [0.75, 3.45]
 STOVE = (-5.55, -2.7)  # the stove bench, below the level interface
 TIP_JAR = [5.55, -2.28]  # on the fireplace's mantel
 HOME_WAITER = (-0.7, -0.3)
-HOME_HERO = (0.45, 0.75)
+HOME_HERO = (1.72, 0.75)  # between the bread board's and the cheese's slots
 HOME_BROTHER = (6.15, -0.4)
 
 
@@ -352,7 +348,7 @@ def make_room():
         # The fireplace at the bottom edge stands with the objects, so its tip jar shows on it.
         obj("Fireplace", [5.55, -3.55, 0], [renderer(f"{P}/fireplace", "Objects", 1)], scale=[0.85, 0.85, 1]),
         obj("Skis", [-0.95, 0.75, round(0.75 * DEPTH, 4)], [characters(f"{P}/skis")], scale=[0.8, 0.8, 1]),
-        obj("Fir", [-4.55, -1.0, round(-1.0 * DEPTH, 4)], [characters(f"{P}/potted_fir")], scale=[0.75, 0.75, 1]),
+        obj("Fir", [-2.95, -3.3, round(-3.3 * DEPTH, 4)], [characters(f"{P}/potted_fir")], scale=[0.75, 0.75, 1]),
         tip_jar(TIP_JAR)]
     slots = ", ".join(f"({x}, {COUNTER_Y})" for x in SLOTS)
     room("setting3", "Lodge", "lodge",

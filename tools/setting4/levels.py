@@ -44,29 +44,29 @@ TABLES = ["Table1", "Table2"]
 def main():
     level(41, "Level 41: the first morning at the Feska tea house in the old bazaar. Shoppers sit\n"
           "down at the two copper tray tables and ask for black tea from the samovar.",
-          150, [480, 660, 840], TABLES, ["tea"],
+          150, [470, 660, 850], TABLES, ["tea"],
           [queue("Shoppers", "ClientQueue", 3, 12, ["Simple_1", "Simple_1", "Simple_2"], [TEA], None, TABLES)])
     level(42, "Level 42: pomegranate juice from the press for the hot noon, and the lattice nook\n"
           "opens for a guest who likes a quiet glass alone.",
-          170, [910, 1120, 1330], TABLES + ["Nook"], ["tea", "juice"],
+          170, [870, 1140, 1405], TABLES + ["Nook"], ["tea", "juice"],
           [queue("Shoppers", "ClientQueue", 3, 13, ["Simple_1", "Simple_2", "Simple_1"], [TEA, JUICE], None,
                  TABLES),
            queue("Loners", "ClientQueue", 10, 20, ["Simple_1"], [JUICE, TEA], None, ["Nook"])])
     level(43, "Level 43: the lemon dish. A tea on the tray with a slice of lemon squeezed in makes a\n"
           "lemon tea, the tea house's own.",
-          180, [790, 1090, 1395], TABLES + ["Nook"], ["tea", "lemon", "juice"],
+          180, [870, 1120, 1370], TABLES + ["Nook"], ["tea", "lemon", "juice"],
           [queue("Shoppers", "ClientQueue", 3, 13, ["Simple_1", "Hard_1", "Hard_1_Simple_1", "Simple_2"],
                  [TEA, JUICE], [LEMON_TEA], TABLES),
            queue("Loners", "ClientQueue", 12, 20, ["Simple_1", "Hard_1"], [JUICE, TEA], [LEMON_TEA], ["Nook"])])
     level(44, "Level 44: the mangal. Skewers from the box sizzle over the charcoal and must come off\n"
           "in time, or they char into the ash bucket.",
-          180, [850, 1080, 1315], TABLES + ["Nook"], ["mangal", "tea", "juice"],
+          180, [780, 1040, 1290], TABLES + ["Nook"], ["mangal", "tea", "juice"],
           [queue("Shoppers", "ClientQueue", 3, 14, ["Hard_1", "Simple_1", "Hard_1_Simple_1", "Simple_2"],
                  [TEA, JUICE], [KEBAB], TABLES),
            queue("Loners", "ClientQueue", 12, 20, ["Simple_1", "Hard_1"], [JUICE], [KEBAB], ["Nook"])])
     level(45, "Level 45: the pide board. A boat of dough and a scoop of white cheese make a cheese\n"
           "pide; the sedir opens for families of three.",
-          190, [820, 960, 1105], TABLES + ["Sedir"], ["mangal", "pide", "cheese", "tea"],
+          190, [840, 1000, 1155], TABLES + ["Sedir"], ["mangal", "pide", "cheese", "tea"],
           [queue("Shoppers", "ClientQueue", 3, 14, ["Hard_1", "Simple_1", "Hard_1_Simple_1"],
                  [TEA], [CHEESE_PIDE, KEBAB], TABLES),
            queue("Families", "ClientQueue", 18, 36, ["Hard_1_Simple_1", "Simple_3", "Hard_2"], [TEA],
@@ -74,14 +74,14 @@ def main():
           counts={"Sedir": 3})
     level(46, "Level 46: herbs. Pides now come with cheese, with herbs, or with both and an egg on\n"
           "top, the bazaar's own.",
-          190, [930, 1230, 1535], TABLES + ["Nook"], ["pide", "cheese", "herbs", "tea", "juice"],
+          190, [1030, 1320, 1610], TABLES + ["Nook"], ["pide", "cheese", "herbs", "tea", "juice"],
           [queue("Shoppers", "ClientQueue", 3, 13, ["Hard_1", "Hard_1_Simple_1", "Simple_2", "Hard_2"],
                  [TEA, JUICE], [CHEESE_PIDE, HERB_PIDE, FULL_PIDE], TABLES),
            queue("Loners", "ClientQueue", 12, 20, ["Hard_1", "Simple_1"], [JUICE], [HERB_PIDE, CHEESE_PIDE],
                  ["Nook"])])
     level(47, "Level 47: the Turkish delight tray and the tray hook. The confectioner's boy brings\n"
           "delight, and the bazaar's shopkeepers send for tea and kebab to their stalls.",
-          190, [830, 1070, 1310], TABLES + ["Nook", "TrayHook"], ["mangal", "tea", "lokum", "juice"],
+          190, [880, 1160, 1450], TABLES + ["Nook", "TrayHook"], ["mangal", "tea", "lokum", "juice"],
           [queue("Shoppers", "ClientQueue", 3, 14, ["Simple_1", "Hard_1_Simple_1", "Simple_2", "Hard_1"],
                  [TEA, LOKUM, JUICE], [KEBAB], TABLES),
            queue("Loners", "ClientQueue", 12, 22, ["Simple_1", "Hard_1"], [LOKUM, JUICE], [KEBAB], ["Nook"]),
@@ -89,7 +89,7 @@ def main():
                  [KEBAB], ["TrayHook"])])
     level(48, "Level 48: the fortune teller's table. Visitors of the bazaar sit down with an empty\n"
           "coffee cup for the hero to read, and each leaves a heart behind.",
-          190, [720, 910, 1100], TABLES + ["Sedir"], ["pide", "cheese", "herbs", "tea", "lemon", "fortune"],
+          190, [720, 880, 1035], TABLES + ["Sedir"], ["pide", "cheese", "herbs", "tea", "lemon", "fortune"],
           [queue("Shoppers", "ClientQueue", 3, 14, ["Hard_1", "Hard_1_Simple_1", "Simple_2"],
                  [TEA], [CHEESE_PIDE, HERB_PIDE, LEMON_TEA], TABLES),
            queue("Families", "ClientQueue", 18, 38, ["Hard_1_Simple_1", "Hard_2", "Simple_3"], [TEA],
@@ -97,7 +97,7 @@ def main():
           shop=("TipJar",), counts={"Sedir": 3})
     level(49, "Level 49: the carpet merchant's long afternoon. One guest keeps the nook for three\n"
           "orders in a row while the tables fill and the shopkeepers keep sending for tea.",
-          200, [670, 850, 1030], TABLES + ["Nook", "TrayHook"], ["mangal", "pide", "cheese", "tea", "lemon"],
+          200, [690, 840, 995], TABLES + ["Nook", "TrayHook"], ["mangal", "pide", "cheese", "tea", "lemon"],
           [queue("Shoppers", "ClientQueue", 3, 14, ["Hard_1_Simple_1", "Simple_2", "Hard_1", "Hard_2"],
                  [TEA], [KEBAB, CHEESE_PIDE, LEMON_TEA], TABLES),
            queue("Regular", "OneClientQueue", 8, 17, ["Simple_1", "Hard_1", "Hard_1_Simple_1"], [TEA],
@@ -107,7 +107,7 @@ def main():
           shop=("TipJar", "Cushions"))
     level(50, "Level 50: the bazaar's feast night: kebab, pide, tea and juice at once, families on\n"
           "the sedir, the merchant in the nook and fortunes to read.",
-          200, [840, 1090, 1345], TABLES + ["Sedir", "Nook"],
+          200, [950, 1110, 1265], TABLES + ["Sedir", "Nook"],
           ["mangal", "pide", "cheese", "tea", "juice", "fortune"],
           [queue("Shoppers", "ClientQueue", 3, 15, ["Hard_1_Simple_1", "Simple_2", "Hard_2", "Hard_1"],
                  [TEA, JUICE], [KEBAB, CHEESE_PIDE], TABLES),
@@ -118,7 +118,7 @@ def main():
           shop=("TipJar", "Cushions", "QuickOven"), counts={"Sedir": 3})
     level(65, "Challenge level of the bazaar: the pide board with every topping and lemon tea at full\n"
           "tilt, families of four who order a second round, the shopkeepers' tray and a short day.",
-          170, [730, 900, 1070], TABLES + ["Sedir", "TrayHook"],
+          170, [710, 880, 1050], TABLES + ["Sedir", "TrayHook"],
           ["pide", "cheese", "herbs", "tea", "lemon", "lokum"],
           [queue("Shoppers", "ClientQueue", 3, 12, ["Hard_1_Simple_1", "Hard_2", "Hard_1"], [TEA, LOKUM],
                  [LEMON_TEA, FULL_PIDE, HERB_PIDE], TABLES, second=["Simple_1", "Hard_1"]),
@@ -129,13 +129,13 @@ def main():
           shop=("TipJar", "Cushions"), counts={"Sedir": 4})
     level(113, "Bonus level: the kebab night. A short evening at the mangal, kebab and lemon tea for\n"
            "the tray tables and the nook.",
-           100, [470, 570, 670], TABLES + ["Nook"], ["mangal", "tea", "lemon"],
+           100, [460, 590, 725], TABLES + ["Nook"], ["mangal", "tea", "lemon"],
            [queue("Shoppers", "ClientQueue", 2, 11, ["Hard_1", "Hard_1_Simple_1", "Hard_2"], [TEA],
                   [KEBAB, LEMON_TEA], TABLES),
             queue("Loners", "ClientQueue", 6, 16, ["Hard_1", "Simple_1"], [TEA], [KEBAB], ["Nook"])])
     level(114, "Bonus level: the sweet hour. Families of four on the sedir want delight, juice and tea,\n"
            "round after round, for one short evening.",
-           100, [320, 420, 525], ["Sedir", "Table2"], ["tea", "lokum", "juice"],
+           100, [340, 440, 540], ["Sedir", "Table2"], ["tea", "lokum", "juice"],
            [queue("Families", "ClientQueue", 2, 24, ["Simple_4", "Simple_3"], [TEA, LOKUM, JUICE], None,
                   ["Sedir"]),
             queue("Shoppers", "ClientQueue", 7, 13, ["Simple_2", "Simple_1"], [JUICE, LOKUM], None,

@@ -12,6 +12,7 @@ from settings.room import DEPTH, Graph, place, placed, px, py, room, tip_jar
 
 P = "sprites/setting4/place"
 AISLE = 0.3
+LANE = -0.95  # the front lane the places' paths cross on their way down
 # Guests come in from the bazaar's alley at the bottom of the screen, up the runner, and wait
 # out of sight below the screen's edge between visits (at 4:3 the camera shows 0.6 more below).
 DOOR = (1.9, -3.3)
@@ -280,15 +281,22 @@ def make_places():
 
 def graph():
     g = Graph(AISLE)
-    g.entrance(OUTSIDE, DOOR, DOOR[0])
+    # The runner from the alley meets a lane along the front of the room, where the paths
+    # down to the places pass, so guests need not walk up to the counter and back.
+    door = g.add(*DOOR)
+    g.link(g.add(*OUTSIDE), door)
+    g.link(door, g.chain(DOOR[0], [LANE]))
     g.counter(SLOTS, COUNTER_Y)
     g.stand(HOME_BROTHER, FORTUNE)
-    g.chain(TRAY_HOOK[0], [-0.95, TRAY_HOOK[1] - 0.2])
+    g.chain(TRAY_HOOK[0], [LANE, TRAY_HOOK[1] - 0.2])
     for cx in TABLES:
-        g.pair_table(cx, [-0.95, -1.6])
+        g.pair_table(cx, [LANE, -1.6])
     g.group_table(SEDIR)
     g.single_table(NOOK)
     g.homes(HOME_HERO, HOME_WAITER)
+    lane = sorted((p["point"][0], i) for i, p in enumerate(g.points) if p["point"][1] == LANE)
+    for (_, a), (_, b) in zip(lane, lane[1:]):
+        g.link(a, b)
     return g.done()
 
 

@@ -126,11 +126,12 @@ class Graph:
         for dx, dy in ((-0.5, 0.8), (0.5, 0.8)):
             self.chain(x + dx, [-0.7, y + dy])
 
-    def single_table(self, at):
-        """A table for one, its seat 0.45 left of it."""
+    def single_table(self, at, seat_dx=-0.45):
+        """A table for one, its seat seat_dx beside it (left by default) and the waiter's
+        spot on the other side."""
         x, y = at
-        self.chain(x - 0.45, [-0.95, y + 0.75])
-        self.chain(x + 0.45, [-0.95, y + 0.2])
+        self.chain(x + seat_dx, [-0.95, y + 0.75])
+        self.chain(x - seat_dx, [-0.95, y + 0.2])
 
     def homes(self, hero, waiter):
         self.chain(hero[0], [hero[1]], "isHome_HERO")

@@ -204,11 +204,11 @@ TEST_F(MapTest, TheMapOpensOnTheSettingOfTheNextLevel) {
 
 TEST_F(MapTest, LevelsWithoutAShippedSceneStayLocked) {
     game::BuildOverrides::SetEdition("collector");
-    for (int n = 1; n <= 40; ++n) WinFirstStar(n);
+    for (int n = 1; n <= 50; ++n) WinFirstStar(n);
     OpenMap();
-    EXPECT_TRUE(IsOpen(64));
-    EXPECT_FALSE(IsOpen(41));   // no scene yet, though level 40 is done
-    EXPECT_TRUE(IsOpen(112));   // the lodge's card game opens with its story
+    EXPECT_TRUE(IsOpen(65));
+    EXPECT_TRUE(IsOpen(115));   // the tea house's card game opens with its story
+    EXPECT_TRUE(IsOpen(112));   // and the lodge's with the lodge's
     EXPECT_TRUE(IsOpen(107));   // the beach's extras open with its story
     EXPECT_TRUE(IsOpen(103));   // and the café's card game with the café's
     EXPECT_FALSE(IsOpen(101));  // no scene yet
