@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextRasterizer.h"
@@ -48,9 +51,28 @@ int Text::FitSize(float pixelScale) const {
     if (!resizeTextForBestFit) return fontSize;
     Rect r = rect();
     int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
+    // Wrapped text breaks a word between characters only when the word alone
+    // is wider than the line; best fit takes a smaller size first, so
+    // "Einstellungen" shrinks instead of losing its last letters to a new line.
+    std::vector<std::string> words;
+    if (horizontalOverflow == HorizontalWrapMode::Wrap) {
+        size_t start = 0;
+        while (start < text.size()) {
+            const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+            if (end > start) words.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
     auto fits = [&](int size) {
-        Vec2 m = TextRasterizer::Measure(RequestAt(size, pixelScale));
-        return m.y <= r.height * pixelScale + 0.5f && m.x <= r.width * pixelScale + 0.5f;
+        TextRequest request = RequestAt(size, pixelScale);
+        Vec2 m = TextRasterizer::Measure(request);
+        if (m.y > r.height * pixelScale + 0.5f || m.x > r.width * pixelScale + 0.5f) return false;
+        request.wrapWidth = 0;
+        for (const std::string& word : words) {
+            request.text = word;
+            if (TextRasterizer::Measure(request).x > r.width * pixelScale + 0.5f) return false;
+        }
+        return true;
     };
     // The largest size that fits; the smallest allowed when none does.
     while (lo < hi) {

@@ -220,6 +220,27 @@ TEST_F(InterfaceDrawTest, BestFitShrinksToTheRectangle) {
     EXPECT_GE(t->shownFontSize(), 4);
 }
 
+TEST_F(InterfaceDrawTest, BestFitShrinksALongWordRatherThanBreakingIt) {
+    auto* t = MakeElement<Text>();
+    t->text = "Einstellungen";
+    // A narrow column as tall as the screen: the broken word would fit it.
+    t->rectTransform()->SetAnchors({0, 0}, {0, 1});
+    t->rectTransform()->sizeDelta = {50, 0};
+    t->horizontalOverflow = HorizontalWrapMode::Wrap;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 4;
+    t->resizeTextMaxSize = 40;
+    Render();
+    // Two lines of a broken word would fit the height at a larger size; one
+    // whole word fits the width only at a smaller one.
+    TextRequest word;
+    word.text = t->text;
+    word.pixelSize = t->shownFontSize();
+    EXPECT_LE(TextRasterizer::Measure(word).x, t->rectTransform()->rect().width + 0.5f);
+    word.pixelSize = t->shownFontSize() + 1;
+    EXPECT_GT(TextRasterizer::Measure(word).x, t->rectTransform()->rect().width + 0.5f);
+}
+
 struct ScaleCase {
     int width, height;
     float match;
