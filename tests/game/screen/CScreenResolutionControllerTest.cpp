@@ -163,6 +163,18 @@ TEST_F(ScreenControllerTest, TheStoredWindowOpensAtSixteenByNineUnits) {
     EXPECT_EQ(display_.changes, 1) << "the watch starts from the mode set, not from false";
 }
 
+TEST_F(ScreenControllerTest, AFiveByFourMonitorPlaysAtFourByThreeOnTheSquareLayout) {
+    display_.monitor = {1280, 1024};
+    display_.modes = {{800, 600}, {1024, 768}, {1280, 960}, {1280, 1024}};
+    StartController();
+    EXPECT_EQ(Size(), (Resolution{1280, 960}));
+    EXPECT_TRUE(Logged("Bad monitor (< 4/3):1280X1024"));
+    EXPECT_TRUE(game::GameController::isSquareScreen) << "the next level picks the square side panel";
+    Press(engine::Key::F11);
+    EXPECT_EQ(Size(), (Resolution{1136, 639}));
+    EXPECT_FALSE(game::GameController::isSquareScreen);
+}
+
 TEST_F(ScreenControllerTest, F11AndAltEnterToggleAndAreRemembered) {
     StartController();
     Press(engine::Key::F11);
