@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
+
 namespace game {
 
 THC_REGISTER_COMPONENT(BlurBehindPanels)
@@ -11,7 +13,22 @@ void BlurBehindPanels::LateUpdate() {
     const bool open = std::any_of(Panels.begin(), Panels.end(), [](const engine::Ref<engine::GameObject>& p) {
         return p && p->activeInHierarchy();
     });
-    if (Backdrop->activeSelf() != open) Backdrop->SetActive(open);
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (open && Backdrop->activeSelf() && (w != width_ || h != height_)) {
+        // The window changed size under an open panel: once the camera has
+        // been fitted to it (this frame), the still is drawn again.
+        if (resized_) {
+            Backdrop->SetActive(false);
+            resized_ = false;
+        } else {
+            resized_ = true;
+        }
+    }
+    if (Backdrop->activeSelf() != open) {
+        Backdrop->SetActive(open);
+        width_ = w;
+        height_ = h;
+    }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Shows the blurred level (Backdrop, an object with a
 // BlureCameraPostFxRenderer) while any of the listed panels is open: the
-// shop's window, the in-level menu, the result, dialogs, descriptions.
+// shop's window, the in-level menu, the result, dialogs, descriptions. A
+// window resized under an open panel gets a new still.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,10 @@ class BlurBehindPanels : public engine::Component {
     // After the frame's updates, before drawing: a panel opened this frame
     // is drawn over its blurred level at once.
     void LateUpdate() override;
+
+  private:
+    int width_ = 0, height_ = 0;  // the screen's size when the still was drawn
+    bool resized_ = false;
 };
 
 }  // namespace game

@@ -71,11 +71,21 @@ TEST(BlurBehindPanels, TheMenuOpensOverAStillBlurredOncePerOpening) {
         EXPECT_GT(hi - lo, 40);
         EXPECT_LT(step_, 48);
 
+        if (opening == 2) {
+            // A window resized under the open menu: the still is drawn again for it.
+            engine::Screen::headless().SetSize(1024, 768);
+            step(3);
+            EXPECT_EQ(blur->renders, 3);
+            EXPECT_NEAR(shown->bounds().height, 2 * camera->orthographicSize, 0.05f);
+            step(30);
+            EXPECT_EQ(blur->renders, 3);
+        }
         menu->SetActive(false);
         step(2);
         EXPECT_FALSE(backdrop->activeSelf());
         EXPECT_EQ(camera->farClipPlane, farPlane);
     }
+    engine::Screen::headless().SetSize(1280, 720);
 }
 
 }  // namespace

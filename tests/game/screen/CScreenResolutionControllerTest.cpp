@@ -37,24 +37,21 @@ class FakeDisplay : public engine::ScreenBackend {
     Resolution monitor{1920, 1080};
     std::vector<Resolution> modes;
     int width_ = 1280, height_ = 720;
-    bool full_ = false, reported_ = false;
-    int lateReads = 0, readsLeft_ = 0;
+    bool full_ = false;
+    int lateReads = 0;
     int changes = 0;
 
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool fullScreen() const override {
-        auto* self = const_cast<FakeDisplay*>(this);
-        if (self->readsLeft_ > 0) {
-            --self->readsLeft_;
-            return reported_;
-        }
-        return self->reported_ = full_;
+        if (readsLeft_ == 0) return full_;
+        --readsLeft_;
+        return stale_;
     }
     void SetFullScreen(bool full) override { SetResolution(monitor.width, monitor.height, full); }
     void SetResolution(int w, int h, bool full) override {
         ++changes;
-        reported_ = fullScreen();
+        stale_ = readsLeft_ > 0 ? stale_ : full_;
         width_ = w;
         height_ = h;
         full_ = full;
@@ -65,6 +62,10 @@ class FakeDisplay : public engine::ScreenBackend {
     }
     Resolution currentResolution() const override { return monitor; }
     float dpi() const override { return 96; }
+
+  private:
+    mutable int readsLeft_ = 0;
+    bool stale_ = false;
 };
 
 class ScreenControllerTest : public ProfileFixture {
@@ -163,6 +164,18 @@ TEST_F(ScreenControllerTest, TheStoredWindowOpensAtSixteenByNineUnits) {
     EXPECT_EQ(display_.changes, 1) << "the watch starts from the mode set, not from false";
 }
 
+TEST_F(ScreenControllerTest, AFiveByFourMonitorPlaysAtFourByThreeOnTheSquareLayout) {
+    display_.monitor = {1280, 1024};
+    display_.modes = {{800, 600}, {1024, 768}, {1280, 960}, {1280, 1024}};
+    StartController();
+    EXPECT_EQ(Size(), (Resolution{1280, 960}));
+    EXPECT_TRUE(Logged("Bad monitor (< 4/3):1280X1024"));
+    EXPECT_TRUE(game::GameController::isSquareScreen) << "the next level picks the square side panel";
+    Press(engine::Key::F11);
+    EXPECT_EQ(Size(), (Resolution{1136, 639}));
+    EXPECT_FALSE(game::GameController::isSquareScreen);
+}
+
 TEST_F(ScreenControllerTest, F11AndAltEnterToggleAndAreRemembered) {
     StartController();
     Press(engine::Key::F11);
@@ -211,6 +224,8 @@ TEST_F(ScreenControllerTest, ASmallMonitorRefusesTheWindowWithAWarning) {
 TEST_F(ScreenControllerTest, AModeReportedLateDoesNotFlipBack) {
     display_.lateReads = 5;
     StartController();
+    Step(60);
+    EXPECT_EQ(Stored(), "absent") << "the start's own change is no choice";
     Press(engine::Key::F11);
     Step(60);
     EXPECT_FALSE(display_.full_);
