@@ -21,7 +21,8 @@ engine::Engine* engineRun = nullptr;
 engine::CommandLine Options(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
-    return engine::CommandLine(static_cast<int>(argv.size()), argv.data(), game::ProfileCommandLine::ValueOptions(),
+    return engine::CommandLine(static_cast<int>(argv.size()), argv.data(),
+                               game::ProfileCommandLine::ValueOptions(),
                                game::ProfileCommandLine::Switches());
 }
 
