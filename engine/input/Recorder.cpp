@@ -1,7 +1,9 @@
 #include "engine/input/Recorder.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/Files.h"
 
@@ -19,6 +21,24 @@ bool TypeFromName(const std::string& n, InputEvent::Type& out) {
             return true;
         }
     return false;
+}
+// A whole-number field: a fraction, or a number beyond the field's range,
+// is a bad field (converting it would be undefined, not an error).
+template <class T>
+T Whole(const Json& j, const char* key, T def) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (it->is_number_unsigned()) {
+        const uint64_t v = it->get<uint64_t>();
+        if (v <= static_cast<uint64_t>(std::numeric_limits<T>::max())) return static_cast<T>(v);
+    } else if constexpr (std::is_signed_v<T>) {
+        if (it->is_number_integer()) {
+            const int64_t v = it->get<int64_t>();
+            if (v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max())
+                return static_cast<T>(v);
+        }
+    }
+    throw std::invalid_argument(std::string(key) + ": expected a whole number in range");
 }
 std::string Hex(uint64_t v) {
     char buf[17];
@@ -119,15 +139,15 @@ std::optional<InputReplayer> InputReplayer::Open(const std::filesystem::path& fi
 bool InputReplayer::ReadLine(const nlohmann::json& j, bool header, InputReplayer& r) {
     if (header) {
         if (!j.contains("recording")) return false;
-        r.header_.seed = j.value("seed", uint64_t{1});
+        r.header_.seed = Whole(j, "seed", uint64_t{1});
         r.header_.scene = j.value("scene", std::string());
         r.header_.step = j.value("step", 1.0 / 60.0);
         r.header_.boot = j.value("boot", false);
         r.header_.then = j.value("then", std::string());
         return true;
     }
-    if (!j.contains("f") || !j["f"].is_number_integer()) throw std::invalid_argument("missing frame number");
-    int64_t f = j["f"].get<int64_t>();
+    if (!j.contains("f")) throw std::invalid_argument("missing frame number");
+    const int64_t f = Whole(j, "f", int64_t{0});
     r.lastFrame_ = std::max(r.lastFrame_, f);
     if (j.contains("checksum")) {
         r.checksums_.push_back({f, std::stoull(j["checksum"].get<std::string>(), nullptr, 16)});
@@ -136,7 +156,7 @@ bool InputReplayer::ReadLine(const nlohmann::json& j, bool header, InputReplayer
     if (j.contains("end")) return true;
     InputEvent e;
     if (!j.contains("e") || !TypeFromName(j["e"].get<std::string>(), e.type)) return false;
-    e.button = j.value("b", 0);
+    e.button = Whole(j, "b", 0);
     e.position = {j.value("x", 0.f), j.value("y", 0.f)};
     if (j.contains("k")) e.key = KeyFromName(j["k"].get<std::string>());
     e.text = j.value("t", std::string());
