@@ -6,7 +6,7 @@ the stove bench, the sled by the door), the waypoint graph and the room prefab t
 of the setting uses."""
 from art import (CREAM, FIR, GOLD, GREEN, LOG, OUTLINE, RED, SKY, SNOW, STONE, STONE_DARK, TILE, WOOD, WOOD_DARK,
                  WOOD_LIGHT, characters, obj, renderer, shadow, st, svg)
-from settings.room import DEPTH, Graph, place, placed, planks, px, py, room, tip_jar
+from settings.room import DEPTH, GROUP_SEATS, Graph, pair_place, place, placed, planks, px, py, room, tip_jar
 
 P = "sprites/setting3/place"
 AISLE = 0.3
@@ -277,13 +277,9 @@ def make_pictures():
 # ---------------------------------------------------------------- places
 
 def make_places():
-    place("setting3", "chalet_table", "A chalet table for two under a red-checked runner, a carved chair either side;\n"
-          "the guests sit facing each other. The room sets the bubble's place and ClientCount.",
-          ([0, 0.8], [2.4, 1.8]),
-          [obj("Table", [0, 0, 0], [characters(f"{P}/chalet_table")]),
-           obj("Chair0", [-0.98, 0.0, 0.03], [characters(f"{P}/carved_chair")]),
-           obj("Chair1", [0.98, 0.0, 0.03], [characters(f"{P}/carved_chair", flipX=True)])],
-          [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 0.95))
+    pair_place("setting3", "chalet_table", "A chalet table for two under a red-checked runner, a carved chair either "
+               "side;\nthe guests sit facing each other. The room sets the bubble's place and ClientCount.",
+               "chalet_table", "carved_chair", (0, 0.95))
     place("setting3", "fondue_table", "The fondue table: a long table with the cheese pot bubbling in the middle and\n"
           "four milking stools, for groups of up to four (the level sets ClientCount).",
           ([0, 0.8], [3.6, 1.9]),
@@ -292,7 +288,7 @@ def make_places():
            obj("Chair1", [1.6, 0.0, 0.03], [characters(f"{P}/milking_stool")]),
            obj("Chair2", [-0.6, 0.35, 0.03], [characters(f"{P}/milking_stool")]),
            obj("Chair3", [0.6, 0.35, 0.03], [characters(f"{P}/milking_stool")])],
-          [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 1.05))
+          GROUP_SEATS, (0, 1.05))
     place("setting3", "stove_bench", "The tiled stove with its bench: one guest warms up here after the slopes, facing\n"
           "the stove's warm tiles; the dish goes on the stove's ledge.",
           ([0, 0.7], [1.6, 1.7]),
