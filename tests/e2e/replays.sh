@@ -14,7 +14,7 @@ count=0
 for rec in "$corpus"/*.rec; do
   name=$(basename "$rec" .rec)
   out=$("$bin/thc-sim" --replay "$rec" --data-dir "$work/$name") || true
-  summary=$(echo "$out" | head -1)
+  summary=${out%%$'\n'*}  # the first line (a pipe into head could end the echo with SIGPIPE)
   if ! echo "$summary" | grep -q '"replay_ok":true'; then
     echo "$name: the replay differs from its recording: $summary"
     exit 1
