@@ -16,10 +16,11 @@ DOOR = (0.0, 1.45)
 OUTSIDE = (0.0, 4.4)
 # The counter's machine slots: three left of the door, four right of it (the counter top at
 # y 1.15); each has a waypoint 0.4 below. The level interface covers the top left of a wide
-# screen (x below -3.9), so the left half starts right of it.
-SLOTS = [-3.3, -2.25, -1.2, 1.2, 2.25, 3.3, 4.35]
+# screen (x below -3.9), so the left half starts right of it; the right half's first machine
+# stands clear of the door piece.
+SLOTS = [-3.3, -2.25, -1.2, 1.35, 2.4, 3.45, 4.5]
 LEFT_COUNTER = (-3.95, -0.7)
-RIGHT_COUNTER = (0.7, 4.95)
+RIGHT_COUNTER = (0.7, 5.1)
 COUNTER_Y = 1.15
 DOOR_HEIGHT = 236
 DOOR_MIDDLE = 1.24 + DOOR_HEIGHT / 200
@@ -322,7 +323,7 @@ TABLES = [0.75, 3.45]
 STOVE = (-5.55, -2.7)  # the stove bench, below the level interface
 TIP_JAR = [5.55, -2.28]  # on the fireplace's mantel
 HOME_WAITER = (-0.7, -0.3)
-HOME_HERO = (1.72, 0.75)  # between the bread board's and the cheese's slots
+HOME_HERO = (1.87, 0.75)  # between the bread board's and the cheese's slots
 HOME_BROTHER = (6.15, -0.4)
 
 
