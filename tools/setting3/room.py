@@ -4,7 +4,7 @@ front door in the back wall, a panorama of snowy peaks above it, the tiled stove
 left, the fireplace at the bottom right, the client places (chalet tables, the fondue table,
 the stove bench, the sled by the door), the waypoint graph and the room prefab that every level
 of the setting uses."""
-from art import (CREAM, FIR, GOLD, GREEN, LOG, OUTLINE, RED, SKY, SNOW, STONE, STONE_DARK, TILE, WOOD, WOOD_DARK,
+from art import (CREAM, FIR, GOLD, LOG, OUTLINE, RED, SKY, SNOW, STONE, STONE_DARK, TILE, WOOD, WOOD_DARK,
                  WOOD_LIGHT, characters, obj, renderer, shadow, st, svg)
 from settings.room import DEPTH, GROUP_SEATS, Graph, pair_place, place, placed, planks, px, py, room, tip_jar
 
