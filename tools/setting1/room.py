@@ -4,7 +4,7 @@ floor, the client places (booths, the poker table, the barrel table, the saddleb
 hitching rail), the waypoint graph and the room prefab that every level of the setting uses."""
 from art import CREAM, FELT, GOLD, GREEN, OUTLINE, RED, SAND, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, characters, \
     obj, renderer, shadow, st, svg
-from settings.room import DEPTH, Graph, place, placed, planks, px, py, room, tip_jar
+from settings.room import DEPTH, GROUP_SEATS, Graph, pair_place, place, placed, planks, px, py, room, tip_jar
 
 P = "sprites/setting1/place"
 AISLE = 0.3
@@ -259,13 +259,9 @@ def make_pictures():
 # ---------------------------------------------------------------- places
 
 def make_places():
-    place("setting1", "booth", "A booth for two: a table with a checked cloth between two high-backed benches;\n"
-          "the guests sit facing each other. The room sets the bubble's place and ClientCount.",
-          ([0, 0.8], [2.4, 1.8]),
-          [obj("Table", [0, 0, 0], [characters(f"{P}/booth_table")]),
-           obj("Bench0", [-0.98, 0.0, 0.03], [characters(f"{P}/booth_bench")]),
-           obj("Bench1", [0.98, 0.0, 0.03], [characters(f"{P}/booth_bench", flipX=True)])],
-          [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 0.95))
+    pair_place("setting1", "booth", "A booth for two: a table with a checked cloth between two high-backed "
+               "benches;\nthe guests sit facing each other. The room sets the bubble's place and ClientCount.",
+               "booth_table", "booth_bench", (0, 0.95), chair_name="Bench")
     place("setting1", "poker_table", "The poker table: a round green-felt table with four chairs, for groups of up\n"
           "to four (the level sets ClientCount).",
           ([0, 0.8], [3.6, 1.9]),
@@ -274,7 +270,7 @@ def make_places():
            obj("Chair1", [1.6, 0.0, 0.03], [characters(f"{P}/chair", flipX=True)]),
            obj("Chair2", [-0.6, 0.35, 0.03], [characters(f"{P}/chair")]),
            obj("Chair3", [0.6, 0.35, 0.03], [characters(f"{P}/chair", flipX=True)])],
-          [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 0.95))
+          GROUP_SEATS, (0, 0.95))
     place("setting1", "barrel_table", "A whiskey barrel stood on end as a table, with one tall stool: a single rider\n"
           "takes a quick bite here, facing the barrel.",
           ([0, 0.7], [1.6, 1.7]),

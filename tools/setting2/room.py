@@ -5,7 +5,7 @@ client places (parasol tables, the beach blanket, the surfboard bar, the cooler 
 boardwalk), the waypoint graph and the room prefab that every level of the setting uses."""
 from art import CORAL, CREAM, GOLD, GREEN, OUTLINE, RED, SAND, SEA, SEA_DARK, TEAL, WOOD, WOOD_DARK, \
     characters, obj, renderer, shadow, st, svg
-from settings.room import DEPTH, Graph, place, placed, planks, px, py, room, tip_jar
+from settings.room import DEPTH, GROUP_SEATS, Graph, pair_place, place, placed, planks, px, py, room, tip_jar
 
 P = "sprites/setting2/place"
 AISLE = 0.3
@@ -227,13 +227,9 @@ def make_pictures():
 # ---------------------------------------------------------------- places
 
 def make_places():
-    place("setting2", "parasol_table", "A table for two under a striped parasol, a deck chair either side; the guests\n"
-          "sit facing each other. The room sets the bubble's place and ClientCount.",
-          ([0, 0.8], [2.4, 1.9]),
-          [obj("Table", [0, 0, 0], [characters(f"{P}/parasol_table")]),
-           obj("Chair0", [-0.98, 0.0, 0.03], [characters(f"{P}/deck_chair")]),
-           obj("Chair1", [0.98, 0.0, 0.03], [characters(f"{P}/deck_chair", flipX=True)])],
-          [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 1.22))
+    pair_place("setting2", "parasol_table", "A table for two under a striped parasol, a deck chair either side; the "
+               "guests\nsit facing each other. The room sets the bubble's place and ClientCount.",
+               "parasol_table", "deck_chair", (0, 1.22), collider=([0, 0.8], [2.4, 1.9]))
     place("setting2", "beach_blanket", "The beach blanket: a checked blanket on the sand round a low crate, with\n"
           "cushions for groups of up to four (the level sets ClientCount).",
           ([0, 0.6], [3.6, 1.6]),
@@ -242,7 +238,7 @@ def make_places():
            obj("Cushion1", [1.5, 0.05, 0.03], [characters(f"{P}/cushion")]),
            obj("Cushion2", [-0.6, 0.4, 0.03], [characters(f"{P}/cushion")]),
            obj("Cushion3", [0.6, 0.4, 0.03], [characters(f"{P}/cushion")])],
-          [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 0.95))
+          GROUP_SEATS, (0, 0.95))
     place("setting2", "surf_bar", "The surfboard bar: a board laid across two barrels, with one tall stool; a\n"
           "single swimmer stops for a quick drink, facing the board.",
           ([0, 0.7], [1.6, 1.7]),

@@ -55,8 +55,10 @@ def bread(toppings=""):
 
 def make_goods():
     good("kettle_cocoa", f'<path d="M18 16 H46 L50 52 H14 Z" {st(COPPER, 3)}/>' + steam(26, 14))
-    good("cream", f'<path d="M16 30 Q32 4 48 30 Q54 46 32 52 Q10 46 16 30 Z" {st("#ffffff", 3)}/>'
-         f'<path d="M24 30 q8 -10 16 0" stroke="#e8e2d6" stroke-width="3" fill="none"/>')
+    good("cream", f'<path d="M8 36 H56 Q54 56 32 56 Q10 56 8 36 Z" {st("#5b8fc7", 3)}/>'
+         f'<path d="M14 46 H50" stroke="#ffffff" stroke-width="3" opacity="0.6"/>'
+         f'<path d="M14 36 Q16 22 26 22 Q28 8 36 10 Q44 12 42 22 Q52 24 50 36 Z" {st("#ffffff", 3)}/>'
+         f'<path d="M26 24 q6 -4 12 0" stroke="#e8e2d6" stroke-width="2.5" fill="none"/>')
     good("1_cocoa", mug(COCOA) + steam(24, 14))
     good("12_cocoa_cream", mug(COCOA, f'<path d="M16 20 Q20 4 31 8 Q42 2 46 20 Z" {st("#ffffff", 2.5)}/>'
                                       f'<circle cx="36" cy="8" r="3" fill="{COCOA}"/>'))

@@ -23,7 +23,7 @@ CHEESE, HAM, PLATE = (G + n for n in ("12_bread_cheese", "13_bread_ham", "123_br
 KITCHEN = Kitchen(
     folder="setting3", room="lodge", room_name="Lodge",
     places=["Table1", "Table2", "Fondue", "Stove", "Sled"],
-    slots=[-3.3, -2.25, -1.2, 1.2, 2.25, 3.3, 4.35], y=1.15,
+    slots=[-3.3, -2.25, -1.2, 1.35, 2.4, 3.45, 4.5], y=1.15,
     order=["grill", "sausage_box", "bread_basket", "bread_board", "cheese_wheel", "ham_hook", "strudel_oven",
            "cocoa_kettle", "cream_jug", "milk_churn"],
     names={"grill": "Grill", "sausage_box": "SausageBox", "bread_basket": "BreadBasket", "bread_board": "BreadBoard",
@@ -81,7 +81,7 @@ def main():
                  [HAM, CHEESE], ["Stove"])])
     level(37, "Level 37: the strudel oven and the sled. Apple strudel by the piece, and skiers on\n"
           "their way up the slope order to take with them from the sled by the door.",
-          190, [570, 970, 1350], TABLES + ["Stove", "Sled"], ["grill", "cocoa", "strudel", "milk"],
+          190, [560, 960, 1340], TABLES + ["Stove", "Sled"], ["grill", "cocoa", "strudel", "milk"],
           [queue("Skiers", "ClientQueue", 3, 14, ["Simple_1", "Hard_1_Simple_1", "Simple_2", "Hard_1"],
                  [COCOA, STRUDEL, MILK], [SAUSAGE], TABLES),
            queue("Hikers", "ClientQueue", 11, 22, ["Simple_1", "Hard_1", "Simple_2"], [STRUDEL, MILK], [SAUSAGE],
@@ -98,7 +98,7 @@ def main():
           shop=("TipJar",), counts={"Fondue": 3})
     level(39, "Level 39: the herdsman's corner. One old regular keeps the stove bench for three\n"
           "orders in a row while the tables fill and the skiers keep ordering from the sled.",
-          200, [450, 780, 1080], TABLES + ["Stove", "Sled"], ["grill", "bread", "cheese", "cocoa", "cream"],
+          200, [460, 780, 1090], TABLES + ["Stove", "Sled"], ["grill", "bread", "cheese", "cocoa", "cream"],
           [queue("Skiers", "ClientQueue", 3, 14, ["Hard_1_Simple_1", "Simple_2", "Hard_1", "Hard_2"],
                  [COCOA], [SAUSAGE, CHEESE, CREAM], TABLES),
            queue("Regular", "OneClientQueue", 8, 17, ["Simple_1", "Hard_1", "Hard_1_Simple_1"], [COCOA],

@@ -4,9 +4,9 @@ front door in the back wall, a panorama of snowy peaks above it, the tiled stove
 left, the fireplace at the bottom right, the client places (chalet tables, the fondue table,
 the stove bench, the sled by the door), the waypoint graph and the room prefab that every level
 of the setting uses."""
-from art import (CREAM, FIR, GOLD, GREEN, LOG, OUTLINE, RED, SKY, SNOW, STONE, STONE_DARK, TILE, WOOD, WOOD_DARK,
+from art import (CREAM, FIR, GOLD, LOG, OUTLINE, RED, SKY, SNOW, STONE, STONE_DARK, TILE, WOOD, WOOD_DARK,
                  WOOD_LIGHT, characters, obj, renderer, shadow, st, svg)
-from settings.room import DEPTH, Graph, place, placed, planks, px, py, room, tip_jar
+from settings.room import DEPTH, GROUP_SEATS, Graph, pair_place, place, placed, planks, px, py, room, tip_jar
 
 P = "sprites/setting3/place"
 AISLE = 0.3
@@ -16,10 +16,11 @@ DOOR = (0.0, 1.45)
 OUTSIDE = (0.0, 4.4)
 # The counter's machine slots: three left of the door, four right of it (the counter top at
 # y 1.15); each has a waypoint 0.4 below. The level interface covers the top left of a wide
-# screen (x below -3.9), so the left half starts right of it.
-SLOTS = [-3.3, -2.25, -1.2, 1.2, 2.25, 3.3, 4.35]
+# screen (x below -3.9), so the left half starts right of it; the right half's first machine
+# stands clear of the door piece.
+SLOTS = [-3.3, -2.25, -1.2, 1.35, 2.4, 3.45, 4.5]
 LEFT_COUNTER = (-3.95, -0.7)
-RIGHT_COUNTER = (0.7, 4.95)
+RIGHT_COUNTER = (0.7, 5.1)
 COUNTER_Y = 1.15
 DOOR_HEIGHT = 236
 DOOR_MIDDLE = 1.24 + DOOR_HEIGHT / 200
@@ -277,13 +278,9 @@ def make_pictures():
 # ---------------------------------------------------------------- places
 
 def make_places():
-    place("setting3", "chalet_table", "A chalet table for two under a red-checked runner, a carved chair either side;\n"
-          "the guests sit facing each other. The room sets the bubble's place and ClientCount.",
-          ([0, 0.8], [2.4, 1.8]),
-          [obj("Table", [0, 0, 0], [characters(f"{P}/chalet_table")]),
-           obj("Chair0", [-0.98, 0.0, 0.03], [characters(f"{P}/carved_chair")]),
-           obj("Chair1", [0.98, 0.0, 0.03], [characters(f"{P}/carved_chair", flipX=True)])],
-          [(-0.85, 0.45, False), (0.85, 0.45, True)], (0, 0.95))
+    pair_place("setting3", "chalet_table", "A chalet table for two under a red-checked runner, a carved chair either "
+               "side;\nthe guests sit facing each other. The room sets the bubble's place and ClientCount.",
+               "chalet_table", "carved_chair", (0, 0.95))
     place("setting3", "fondue_table", "The fondue table: a long table with the cheese pot bubbling in the middle and\n"
           "four milking stools, for groups of up to four (the level sets ClientCount).",
           ([0, 0.8], [3.6, 1.9]),
@@ -292,7 +289,7 @@ def make_places():
            obj("Chair1", [1.6, 0.0, 0.03], [characters(f"{P}/milking_stool")]),
            obj("Chair2", [-0.6, 0.35, 0.03], [characters(f"{P}/milking_stool")]),
            obj("Chair3", [0.6, 0.35, 0.03], [characters(f"{P}/milking_stool")])],
-          [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)], (0, 1.05))
+          GROUP_SEATS, (0, 1.05))
     place("setting3", "stove_bench", "The tiled stove with its bench: one guest warms up here after the slopes, facing\n"
           "the stove's warm tiles; the dish goes on the stove's ledge.",
           ([0, 0.7], [1.6, 1.7]),
@@ -326,7 +323,7 @@ TABLES = [0.75, 3.45]
 STOVE = (-5.55, -2.7)  # the stove bench, below the level interface
 TIP_JAR = [5.55, -2.28]  # on the fireplace's mantel
 HOME_WAITER = (-0.7, -0.3)
-HOME_HERO = (1.72, 0.75)  # between the bread board's and the cheese's slots
+HOME_HERO = (1.87, 0.75)  # between the bread board's and the cheese's slots
 HOME_BROTHER = (6.15, -0.4)
 
 

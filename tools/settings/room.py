@@ -60,6 +60,21 @@ def place(folder, name, comment, collider, pictures, seats, dish_at):
                                                          "size": collider[1]}], children=children))
 
 
+PAIR_SEATS = [(-0.85, 0.45, False), (0.85, 0.45, True)]
+GROUP_SEATS = [(-1.5, 0.45, False), (1.5, 0.45, True), (-0.5, 0.8, False), (0.5, 0.8, True)]
+
+
+def pair_place(folder, name, comment, table, chair, dish_at, collider=([0, 0.8], [2.4, 1.8]), chair_name="Chair"):
+    """A table for two (the Graph's pair_table): the table picture, a chair either side 0.98 off
+    its middle (the right one mirrored) and the guests facing each other."""
+    P = f"sprites/{folder}/place"
+    place(folder, name, comment, collider,
+          [obj("Table", [0, 0, 0], [characters(f"{P}/{table}")]),
+           obj(f"{chair_name}0", [-0.98, 0.0, 0.03], [characters(f"{P}/{chair}")]),
+           obj(f"{chair_name}1", [0.98, 0.0, 0.03], [characters(f"{P}/{chair}", flipX=True)])],
+          PAIR_SEATS, dish_at)
+
+
 # ---------------------------------------------------------------- the graph
 
 class Graph:
