@@ -16,16 +16,26 @@ trap 'rm -rf "$work"' EXIT
 ./build/release/thc-soundgen "$work" >/dev/null
 out=assets/StreamingAssets/Music
 mkdir -p "$out"
-# generated piece = soundtrack file name (also the track's title in the player)
+rm -f "$out"/*.mp3
+# generated piece = soundtrack file name (also the track's title in the player);
+# each track gets its entry for the player's list in config/soundtrack.
 while IFS='|' read -r piece title; do
   lame --quiet --noreplaygain -V 6 --tt "${title#?? }" --ta "Three Hearts Cafe" --tl "Three Hearts Cafe" \
     --tn "${title%% *}" "$work/music/$piece.wav" "$out/$title.mp3"
+  cat >"assets/config/soundtrack/track${title%% *}.json" <<EOF
+// A track of the collector's soundtrack player (tools/extras/make_soundtrack.sh).
+{
+  "type": "MusicTrackItem",
+  "MusicTrack": "StreamingAssets/Music/$title",
+  "Filename": "$title"
+}
+EOF
 done <<'LIST'
 main_menu|01 Three Hearts Theme
 setting0_cafe|02 The Little Town Cafe
-setting1|03 Morning Rush
-setting2|04 Coffee Break
-setting3|05 Busy Tables
-setting4|06 Sunny Terrace
+setting1|03 Saloon at Sundown
+setting2|04 Beach Shack Breeze
+setting3|05 Edelweiss Lodge
+setting4|06 The Old Bazaar
 setting5|07 Closing Time
 LIST
