@@ -235,6 +235,7 @@ const AnimatorTransitionCheck* Animator::FindTransition(Run& run, int layer, flo
     const AnimatorState& st = def.states[static_cast<size_t>(current)];
     // Conditions read nothing but the parameters.
     const bool sameValues = lr.searchedState == current && lr.searchedVersion == run.valuesVersion;
+    if (sameValues && !st.hasExitTimeChecks) return nullptr;
     lr.searchedState = current;
     lr.searchedVersion = run.valuesVersion;
     for (const AnimatorTransitionCheck& tr : st.checks) {
