@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 namespace {
 
@@ -19,28 +17,26 @@ std::string Key(const std::string& type, const std::string& property) {
     return type + "." + property;
 }
 
-// One axis of a transform vector: read the vector, change the axis, write it.
-template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3)>
-void RegisterAxes(const std::string& name) {
-    static constexpr const char* kAxes[] = {"x", "y", "z"};
-    for (int axis = 0; axis < 3; ++axis)
-        AnimationBindings::Register("Transform", name + "." + kAxes[axis], [axis](GameObject& o, float v) {
-            Transform& t = o.transform();
-            Vec3 cur = (t.*Get)();
-            float* slot = axis == 0 ? &cur.x : axis == 1 ? &cur.y : &cur.z;
-            if (*slot == v) return;
-            *slot = v;
-            (t.*Set)(cur);
-        });
+// The transform's own vectors and the active flag need no stored setter:
+// FloatBinding::Apply sets them itself.
+void RegisterBuiltin(const std::string& key, FloatBinding::Builtin builtin, uint8_t axis = 0) {
+    FloatBinding& b = Floats()[key];
+    b = FloatBinding{};
+    b.builtin = builtin;
+    b.axis = axis;
 }
 
 [[maybe_unused]] const bool kBuiltIns = [] {
-    RegisterAxes<&Transform::localPosition, &Transform::SetLocalPosition>("localPosition");
-    RegisterAxes<&Transform::localScale, &Transform::SetLocalScale>("localScale");
-    RegisterAxes<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>("localEulerAngles");
-    AnimationBindings::RegisterBool("GameObject", "active", [](GameObject& o, bool on) {
-        if (o.activeSelf() != on) o.SetActive(on);
-    });
+    using B = FloatBinding::Builtin;
+    static constexpr const char* kAxes[] = {"x", "y", "z"};
+    for (uint8_t axis = 0; axis < 3; ++axis) {
+        RegisterBuiltin(Key("Transform", std::string("localPosition.") + kAxes[axis]), B::LocalPosition,
+                        axis);
+        RegisterBuiltin(Key("Transform", std::string("localScale.") + kAxes[axis]), B::LocalScale, axis);
+        RegisterBuiltin(Key("Transform", std::string("localEulerAngles.") + kAxes[axis]), B::LocalEulerAngles,
+                        axis);
+    }
+    RegisterBuiltin(Key("GameObject", "active"), B::Active);
     return true;
 }();
 
@@ -51,6 +47,7 @@ void AnimationBindings::Register(const std::string& componentType, const std::st
     FloatBinding& b = Floats()[Key(componentType, property)];
     b.apply = std::move(setter);
     b.applyOnOff = nullptr;
+    b.builtin = FloatBinding::Builtin::None;
 }
 
 void AnimationBindings::RegisterBool(const std::string& componentType, const std::string& property,
@@ -58,6 +55,7 @@ void AnimationBindings::RegisterBool(const std::string& componentType, const std
     FloatBinding& b = Floats()[Key(componentType, property)];
     b.apply = nullptr;
     b.applyOnOff = std::move(setter);
+    b.builtin = FloatBinding::Builtin::None;
 }
 
 void AnimationBindings::RegisterAsset(const std::string& componentType, const std::string& property,

@@ -38,12 +38,44 @@ namespace engine {
 struct FloatBinding {
     std::function<void(GameObject&, float)> apply;
     std::function<void(GameObject&, bool)> applyOnOff;
-    bool stepped() const { return applyOnOff != nullptr; }
+    // The engine's own properties (a transform's vectors, the active flag),
+    // which every figure animates every frame, are set right here without a
+    // stored setter; other bindings go through theirs.
+    enum class Builtin : uint8_t { None, Active, LocalPosition, LocalScale, LocalEulerAngles };
+    Builtin builtin = Builtin::None;
+    uint8_t axis = 0;  // of a transform vector: 0 x, 1 y, 2 z
+
+    bool stepped() const { return builtin == Builtin::Active || applyOnOff != nullptr; }
     void Apply(GameObject& o, float v) const {
+        switch (builtin) {
+            case Builtin::None:
+                break;
+            case Builtin::Active:
+                if (bool on = v > 0.5f; o.activeSelf() != on) o.SetActive(on);
+                return;
+            case Builtin::LocalPosition:
+                return SetAxis<&Transform::localPosition, &Transform::SetLocalPosition>(o.transform(), v);
+            case Builtin::LocalScale:
+                return SetAxis<&Transform::localScale, &Transform::SetLocalScale>(o.transform(), v);
+            case Builtin::LocalEulerAngles:
+                return SetAxis<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(o.transform(),
+                                                                                              v);
+        }
         if (applyOnOff)
             applyOnOff(o, v > 0.5f);
         else
             apply(o, v);
+    }
+
+    // One axis of a transform vector: read the vector, change the axis, write
+    // it back (nothing is written when the axis already has the value).
+    template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3)>
+    void SetAxis(Transform& t, float v) const {
+        Vec3 cur = (t.*Get)();
+        float* slot = axis == 0 ? &cur.x : axis == 1 ? &cur.y : &cur.z;
+        if (*slot == v) return;
+        *slot = v;
+        (t.*Set)(cur);
     }
 };
 

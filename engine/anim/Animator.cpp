@@ -133,20 +133,26 @@ Animator::ParameterValue* Animator::Value(int id, Type type, const char* what) c
     return &run->values[static_cast<size_t>(i)];
 }
 
+Animator::ParameterValue* Animator::Written(int id, Type type, const char* what) {
+    ParameterValue* v = Value(id, type, what);
+    if (v) ++run_->valuesVersion;
+    return v;
+}
+
 void Animator::SetFloat(int id, float value) {
-    if (auto* v = Value(id, Type::Float, "SetFloat")) v->f = value;
+    if (auto* v = Written(id, Type::Float, "SetFloat")) v->f = value;
 }
 void Animator::SetInteger(int id, int value) {
-    if (auto* v = Value(id, Type::Int, "SetInteger")) v->i = value;
+    if (auto* v = Written(id, Type::Int, "SetInteger")) v->i = value;
 }
 void Animator::SetBool(int id, bool value) {
-    if (auto* v = Value(id, Type::Bool, "SetBool")) v->b = value;
+    if (auto* v = Written(id, Type::Bool, "SetBool")) v->b = value;
 }
 void Animator::SetTrigger(int id) {
-    if (auto* v = Value(id, Type::Trigger, "SetTrigger")) v->b = true;
+    if (auto* v = Written(id, Type::Trigger, "SetTrigger")) v->b = true;
 }
 void Animator::ResetTrigger(int id) {
-    if (auto* v = Value(id, Type::Trigger, "ResetTrigger")) v->b = false;
+    if (auto* v = Written(id, Type::Trigger, "ResetTrigger")) v->b = false;
 }
 float Animator::GetFloat(int id) const {
     auto* v = Value(id, Type::Float, "GetFloat");
@@ -195,6 +201,7 @@ void Animator::Enter(Run& run, int layer, int state, float normalizedTime) {
     lr.state = state;
     lr.time = normalizedTime;
     lr.justEntered = true;
+    lr.searchedState = -1;
     // The state's clip finds its targets afresh, so parts added since its last run take part.
     lr.targets[static_cast<size_t>(state)].Clear();
     AnimatorStateInfo info = Info(run, layer, state, normalizedTime);
@@ -221,13 +228,20 @@ bool Animator::Holds(const Run& run, const AnimatorConditionCheck& c) const {
     return false;
 }
 
-const AnimatorTransitionCheck* Animator::FindTransition(const Run& run, int layer, float prev,
-                                                        float cur) const {
+const AnimatorTransitionCheck* Animator::FindTransition(Run& run, int layer, float prev, float cur) const {
     const auto& def = run.controller->layers()[static_cast<size_t>(layer)];
-    int current = run.layers[static_cast<size_t>(layer)].state;
+    LayerRun& lr = run.layers[static_cast<size_t>(layer)];
+    int current = lr.state;
     const AnimatorState& st = def.states[static_cast<size_t>(current)];
+    // Conditions read nothing but the parameters.
+    const bool sameValues = lr.searchedState == current && lr.searchedVersion == run.valuesVersion;
+    if (sameValues && !st.hasExitTimeChecks) return nullptr;
+    lr.searchedState = current;
+    lr.searchedVersion = run.valuesVersion;
     for (const AnimatorTransitionCheck& tr : st.checks) {
-        if (tr.hasExitTime) {
+        if (!tr.hasExitTime) {
+            if (sameValues) continue;
+        } else {
             float e = tr.exitTime;
             if (st.looping() && e < 1) {
                 // The latest time this loop passed the exit point must fall in this step.
@@ -240,7 +254,10 @@ const AnimatorTransitionCheck* Animator::FindTransition(const Run& run, int laye
         bool holds = true;
         for (uint16_t c = 0; c < tr.conditionCount && holds; ++c)
             holds = Holds(run, def.conditionChecks[tr.firstCondition + c]);
-        if (holds) return &tr;
+        if (holds) {
+            lr.searchedState = -1;
+            return &tr;
+        }
     }
     return nullptr;
 }
@@ -303,8 +320,10 @@ void Animator::Update(float deltaTime) {
         const AnimatorTransitionCheck* tr = FindTransition(run, l, prev, lr.time);
         if (!tr) continue;
         for (uint16_t c = 0; c < tr->conditionCount; ++c)
-            if (const auto& cond = layers[li].conditionChecks[tr->firstCondition + c]; cond.isTrigger)
+            if (const auto& cond = layers[li].conditionChecks[tr->firstCondition + c]; cond.isTrigger) {
                 run.values[static_cast<size_t>(cond.parameterIndex)].b = false;
+                ++run.valuesVersion;
+            }
         Enter(run, l, tr->toState, tr->offset);
         if (run_.get() != &run) return;
     }

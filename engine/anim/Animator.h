@@ -111,12 +111,18 @@ class Animator : public Component {
         float pendingTime = 0;
         bool justEntered = false;
         float weight = 1;
+        // The state and parameter version of the last transition search that
+        // found nothing: until a parameter changes, the transitions without
+        // an exit time cannot fire there either.
+        int searchedState = -1;
+        uint32_t searchedVersion = 0;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
         std::vector<ClipTargets> targets;  // per state, of its clip
     };
     struct Run {
         std::shared_ptr<AnimatorController> controller;
         std::vector<ParameterValue> values;
+        uint32_t valuesVersion = 0;  // moves on with every write to values
         std::vector<LayerRun> layers;
     };
 
@@ -124,9 +130,11 @@ class Animator : public Component {
     Run* Bind() const;
     // The parameter's value slot when it exists with this type, else null.
     ParameterValue* Value(int id, AnimatorControllerParameterType type, const char* what) const;
+    // The same, for a write.
+    ParameterValue* Written(int id, AnimatorControllerParameterType type, const char* what);
     void Restart(Run& run);
     void Enter(Run& run, int layer, int state, float normalizedTime);
-    const AnimatorTransitionCheck* FindTransition(const Run& run, int layer, float prev, float cur) const;
+    const AnimatorTransitionCheck* FindTransition(Run& run, int layer, float prev, float cur) const;
     bool Holds(const Run& run, const AnimatorConditionCheck& c) const;
     void FireEvents(const AnimatorState& st, float prev, float cur, bool inclusive);
     AnimatorStateInfo Info(const Run& run, int layer, int state, float time) const;

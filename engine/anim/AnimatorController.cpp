@@ -93,12 +93,15 @@ void ResolveLayer(AnimatorControllerLayer& layer, const AnimatorController& c, L
         // From any state: checked first, by every state but the one it leads
         // to when it may not lead a state to itself.
         if (!fromAny) {
-            layer.states[static_cast<size_t>(fromState)].checks.push_back(check);
+            AnimatorState& from = layer.states[static_cast<size_t>(fromState)];
+            from.checks.push_back(check);
+            from.hasExitTimeChecks |= tr.hasExitTime;
             continue;
         }
         for (size_t s = 0; s < layer.states.size(); ++s) {
             if (static_cast<int>(s) == toState && !tr.canTransitionToSelf) continue;
             AnimatorState& st = layer.states[s];
+            st.hasExitTimeChecks |= tr.hasExitTime;
             auto firstOwn = std::find_if(st.checks.begin(), st.checks.end(),
                                          [](const AnimatorTransitionCheck& k) { return !k.fromAnyState; });
             st.checks.insert(firstOwn, check);

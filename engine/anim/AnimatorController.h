@@ -131,6 +131,7 @@ struct AnimatorState {
     int speedParameterIndex = -1;
     bool loop = false;
     bool hasBehaviours = false;
+    bool hasExitTimeChecks = false;               // one of checks waits for an exit time
     std::vector<AnimatorTransitionCheck> checks;  // the transitions this state may take, in order
     std::string name;
     std::string speedParameter;

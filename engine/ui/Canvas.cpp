@@ -28,12 +28,11 @@ void CollectGraphics(const GameObject& obj, std::vector<Graphic*>& out) {
 }
 
 // Rects below an inactive or non-rect object are not laid out.
-void CollectLayout(GameObject& obj, std::vector<LayoutNode>& out) {
-    size_t index = out.size();
-    out.push_back({obj.rectTransform(), obj.GetComponent<GridLayoutGroup>(), 0});
+void CollectLayout(GameObject& obj, uint32_t parent, std::vector<LayoutNode>& out) {
+    auto index = static_cast<uint32_t>(out.size());
+    out.push_back({obj.rectTransform(), obj.GetComponent<GridLayoutGroup>(), parent});
     for (GameObject* child : obj.children())
-        if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, out);
-    out[index].end = static_cast<uint32_t>(out.size());
+        if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, index, out);
 }
 
 Affine2 Compose(const Affine2& outer, const Mat4& inner) {
@@ -62,6 +61,19 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::ScaleFactorFor(int targetWidth, int targetHeight) const {
+    ScaleMemo& m = scaleMemo_;
+    if (m.width != targetWidth || m.height != targetHeight || m.mode != uiScaleMode ||
+        m.match != screenMatchMode || !(m.reference == referenceResolution) ||
+        m.matchWidthOrHeight != matchWidthOrHeight || m.scaleFactor != scaleFactor) {
+        m = {targetWidth,         targetHeight,
+             uiScaleMode,         screenMatchMode,
+             referenceResolution, matchWidthOrHeight,
+             scaleFactor,         WorkOutScaleFactor(targetWidth, targetHeight)};
+    }
+    return m.result;
+}
+
+float Canvas::WorkOutScaleFactor(int targetWidth, int targetHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
         referenceResolution.y <= 0)
         return scaleFactor > 0 ? scaleFactor : 1;
@@ -152,7 +164,7 @@ const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
 const std::vector<LayoutNode>& Canvas::LayoutOrder() const {
     if (layoutVersion_ != GameObject::hierarchyVersion()) {
         layout_.clear();
-        if (gameObject()->rectTransform()) CollectLayout(*gameObject(), layout_);
+        if (gameObject()->rectTransform()) CollectLayout(*gameObject(), 0, layout_);
         layoutVersion_ = GameObject::hierarchyVersion();
     }
     return layout_;

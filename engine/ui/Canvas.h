@@ -26,12 +26,12 @@ class GridLayoutGroup;
 class RectTransform;
 
 // The layout pass's view of a canvas: its active rects depth first, each
-// followed by its subtree, which ends before index `end`; `grid` is the
-// rect's grid layout group, if it has one.
+// after its parent, at index `parent`; `grid` is the rect's grid layout
+// group, if it has one.
 struct LayoutNode {
     RectTransform* rect = nullptr;
     GridLayoutGroup* grid = nullptr;
-    uint32_t end = 0;
+    uint32_t parent = 0;
 };
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -106,6 +106,18 @@ class Canvas : public Component {
     void OnDisable() override;
 
   private:
+    // The last factor worked out and what it was worked out from: the layout
+    // pass and every hit test ask for it several times a frame, and the
+    // blend takes two logarithms and a power.
+    struct ScaleMemo {
+        int width = -1, height = -1;
+        ScaleMode mode{};
+        ScreenMatchMode match{};
+        Vec2 reference;
+        float matchWidthOrHeight = 0, scaleFactor = 0, result = 1;
+    };
+    float WorkOutScaleFactor(int targetWidth, int targetHeight) const;
+    mutable ScaleMemo scaleMemo_;
     mutable std::vector<Graphic*> graphics_;
     mutable uint64_t graphicsVersion_ = ~uint64_t{0};
     mutable std::vector<LayoutNode> layout_;

@@ -13,15 +13,28 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
     if (grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(size);
 }
 
-// Places the children of node i, which has the given size and pivot, and
-// below them.
-void LayoutChildren(const std::vector<LayoutNode>& nodes, uint32_t i, Vec2 size, Vec2 pivot) {
-    if (GridLayoutGroup* grid = nodes[i].grid; grid && grid->isActiveAndEnabled())
-        grid->ArrangeChildren(size);
-    for (uint32_t child = i + 1; child < nodes[i].end; child = nodes[child].end) {
-        RectTransform* rt = nodes[child].rect;
-        rt->ApplyLayout(size, pivot);
-        LayoutChildren(nodes, child, rt->SizeIn(size), rt->pivot);
+// Every node's rectangle, as its children see it.
+struct Placed {
+    Vec2 size, pivot;
+};
+
+// Places every node below the first inside its parent's rectangle, parents
+// before children and a grid's children just after the grid has arranged
+// them: the order of a walk down the tree, without the recursion.
+void LayoutNodes(const std::vector<LayoutNode>& nodes) {
+    static thread_local std::vector<Placed> placed;  // reused every frame
+    placed.resize(nodes.size());
+    RectTransform* top = nodes[0].rect;
+    placed[0] = {top->size(), top->pivot};
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const LayoutNode& n = nodes[i];
+        if (i > 0) {
+            const Placed& p = placed[n.parent];
+            n.rect->ApplyLayout(p.size, p.pivot);
+            placed[i] = {n.rect->SizeIn(p.size), n.rect->pivot};
+        }
+        if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled())
+            grid->ArrangeChildren(placed[i].size);
     }
 }
 
@@ -48,7 +61,7 @@ void LayoutAll() {
 void LayoutCanvas(Canvas& canvas) {
     canvas.FitToTarget();
     const std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
-    if (!nodes.empty()) LayoutChildren(nodes, 0, nodes[0].rect->size(), nodes[0].rect->pivot);
+    if (!nodes.empty()) LayoutNodes(nodes);
 }
 
 void LayoutBranch(GameObject& obj) {

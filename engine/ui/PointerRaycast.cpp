@@ -48,10 +48,10 @@ Graphic* RaycastInterface(Vec2 screenPoint) {
         const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
         for (size_t j = graphics.size(); j-- > 0;) {
             Graphic* g = graphics[j];
+            if (!g->raycastTarget) continue;  // most pictures and texts take no clicks
             RectTransform* rt = g->rectTransform();
             Vec2 local;
-            if (g->raycastTarget && rt && WorldPointToLocalPointInRectangle(*rt, world, local) &&
-                rt->rect().Contains(local))
+            if (rt && WorldPointToLocalPointInRectangle(*rt, world, local) && rt->rect().Contains(local))
                 return g;
         }
     }

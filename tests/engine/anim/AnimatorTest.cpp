@@ -157,6 +157,25 @@ TEST_F(AnimatorTest, AnyStateTransitionHoldsItsStateWithoutRestarting) {
     EXPECT_EQ(State(), "Idle");
 }
 
+// A state that has waited many frames for its condition still notices the
+// parameter the moment it changes, whichever setter changed it.
+TEST_F(AnimatorTest, ConditionsMetAfterQuietFramesStillFire) {
+    Frames(10);
+    animator->SetInteger("Mood", 1);
+    Frames(5);
+    EXPECT_EQ(State(), "Idle");
+    animator->SetInteger("Mood", 2);
+    Frames(1);
+    EXPECT_EQ(State(), "Rise");
+    animator->Play("Idle");
+    animator->SetInteger("Mood", 0);
+    Frames(10);
+    EXPECT_EQ(State(), "Idle");
+    animator->SetTrigger("Next");
+    Frames(1);
+    EXPECT_EQ(State(), "Wave");
+}
+
 TEST_F(AnimatorTest, PlayWithZeroUpdateAppliesAtOnce) {
     Frames(1);
     animator->Play("Rise", 0, 0.5f);
