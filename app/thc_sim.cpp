@@ -56,7 +56,7 @@ const char* kUsage =
     "usage: thc-sim (--boot | --scene NAME | --level N | --replay FILE) [--seconds T | --frames N]\n"
     "               [--seed S] [--data-dir D] [--step DT] [--size WxH] [--verbose]\n"
     "               [--input FILE] [--events] [--dump PATH]... [--record FILE]\n"
-    "               [--bot expert|novice|idle] [--player NAME] [--difficulty normal|easy|hard]\n"
+    "               [--bot expert|novice|idle|masher] [--player NAME] [--difficulty normal|easy|hard]\n"
     "               [--lang CODE] [--print-profile] [--text KEY [--param P]]\n"
     "       thc-sim --balance --levels 1-10,61 [--seeds 5] [--data-dir D]\n";
 
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
 
     std::optional<game::BotKind> botKind;
     if (cl.Has("bot") && !(botKind = game::ParseBotKind(cl.Get("bot"))))
-        return Usage("unknown bot '" + cl.Get("bot") + "' (expert, novice or idle)");
+        return Usage("unknown bot '" + cl.Get("bot") + "' (expert, novice, idle or masher)");
 
     engine::RunOptions ro;
     ro.seed = common.seed;

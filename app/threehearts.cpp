@@ -2,15 +2,21 @@
 // first scene), or opens the chosen scene, or with --level N level N through
 // the loading scene, as the map would; with --headless it draws offscreen, for
 // a fixed time, into screenshots, and can be driven and watched like thc-sim.
+// With --bot a level plays itself through the bot's clicks, frame for frame
+// as thc-sim plays it (a fixed step, paced to real time, --speed K times as
+// fast in the window), and prints the same "level_complete" line.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameOptions.h"
 #include "app/GameWatch.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/sdlApp.h"
+#include "game/bot/BotPlayer.h"
 #include "game/common/LevelNumbers.h"
+#include "game/progress/ShopAutoClose.h"
 #include "game/screen/CScreenResolutionController.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
@@ -24,6 +30,7 @@ using engine::ValueKind;
 const char* kUsage =
     "usage: threehearts [--scene NAME | --level N] [--seconds T] [--seed S] [--data-dir D] [--size WxH]\n"
     "                   [--fullscreen] [--verbose] [--help] [--version] [--headless [--screenshot FILE.png]\n"
+    "                   [--bot expert|novice|idle|masher [--speed K]]\n"
     "                   [--screenshot-at T FILE.png]... [--input FILE] [--events] [--dump PATH]...]\n";
 
 }  // namespace
@@ -34,6 +41,8 @@ int main(int argc, char** argv) {
     options.push_back({"fullscreen", {}});
     options.push_back({"screenshot", {ValueKind::Png}});
     options.push_back({"screenshot-at", {ValueKind::NonNegative, ValueKind::Png}, 0, app::kMaxSeconds, true});
+    options.push_back({"bot", {ValueKind::NonEmpty}});
+    options.push_back({"speed", {ValueKind::Integer}, 1, 100});
     const std::string usage =
         std::string(kUsage) + "                   " + game::BuildOverrides::Usage() + "\n";
     const app::Program program{"threehearts", usage.c_str()};
@@ -70,13 +79,25 @@ int main(int argc, char** argv) {
         if (cl.Has(headlessOnly) && !o.headless)
             return Usage(std::string("--") + headlessOnly + " needs --headless");
 
+    std::optional<game::BotKind> botKind;
+    if (cl.Has("bot") && !(botKind = game::ParseBotKind(cl.Get("bot"))))
+        return Usage("unknown bot '" + cl.Get("bot") + "' (expert, novice, idle or masher)");
+    if (botKind && common.level <= 0) return Usage("--bot plays a level: give --level N");
+    if (cl.Has("speed") && !botKind) return Usage("--speed goes with --bot");
+    // The bot's generator is its own; the seed only makes its runs repeatable.
+    std::unique_ptr<game::BotPlayer> bot =
+        botKind ? std::make_unique<game::BotPlayer>(*botKind, common.seed) : nullptr;
+    const std::string watchedBot = botKind ? game::BotKindName(*botKind) : "none";
+
     // A level goes through the scene changer from an empty start, so that it
     // comes up behind the loading scene exactly as when it is chosen on the map.
     const int level = common.level;
     if (level > 0) o.scene = "empty";
     const std::string scene = o.scene;
-    o.beforeFirstScene = [level, scene] {
+    o.beforeFirstScene = [level, scene, &bot] {
         game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
+        // As in thc-sim: the shop in front of the level closes by its play button.
+        if (bot) game::ShopAutoClose::Install();
         if (level > 0 && game::SceneManager::Instance) {
             game::SceneManager::Instance->MoveToScene(game::LevelNumbers::SceneName(level), false);
         } else if (const int n = game::LevelNumbers::NumberOfScene(scene); n > 0) {
@@ -94,7 +115,14 @@ int main(int argc, char** argv) {
             std::cerr << "threehearts: " << error << "\n";
             return false;
         }
-        watch = std::make_unique<app::GameWatch>("none", session->events());
+        watch = std::make_unique<app::GameWatch>(watchedBot, session->events());
+        if (bot) {
+            auto before = std::move(ro.beforeFrame);
+            ro.beforeFrame = [&bot, before] {
+                if (before) before();
+                bot->BeforeFrame();
+            };
+        }
         auto after = std::move(ro.afterFrame);
         ro.afterFrame = [&watch, after] {
             if (after) after();
@@ -109,7 +137,24 @@ int main(int argc, char** argv) {
             return 2;
         }
         session->Finish();
+        if (!session->events())
+            for (const auto& complete : watch->results()) std::cout << complete.dump() << std::endl;
         return 0;
     };
+    // In the window the bot plays at the headless step; its result line is
+    // printed as the level ends, and the window stays for the player to close.
+    std::unique_ptr<app::GameWatch> windowWatch;
+    size_t printed = 0;
+    if (bot && !o.headless) {
+        windowWatch = std::make_unique<app::GameWatch>(watchedBot, nullptr);
+        o.fixedStep = engine::RunOptions{}.step;
+        o.speed = static_cast<int>(cl.GetInteger("speed", 1));
+        o.beforeFrame = [&bot] { bot->BeforeFrame(); };
+        o.afterFrame = [&windowWatch, &printed] {
+            windowWatch->AfterFrame();
+            for (; printed < windowWatch->results().size(); ++printed)
+                std::cout << windowWatch->results()[printed].dump() << std::endl;
+        };
+    }
     return engine::RunApp(o);
 }

@@ -90,13 +90,25 @@ int RunWindowed(Engine& engine, const AppOptions& o) {
     }
     Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
     double played = 0;
+    const bool fixed = o.fixedStep > 0;
     while (!App::quitRequested()) {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / static_cast<double>(freq);
+        if (fixed) {
+            // Wait out the rest of the frame's real time, then play its steps.
+            const double wait = o.fixedStep - dt;
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            now = SDL_GetPerformanceCounter();
+            dt = o.fixedStep * std::max(1, o.speed);
+        }
         last = now;
         bool final = o.seconds >= 0 && played + dt >= o.seconds;
         if (final && !o.screenshot.empty()) module->RequestScreenshot(o.screenshot);
-        engine.Step(dt);
+        for (int k = fixed ? std::max(1, o.speed) : 1; k > 0 && !App::quitRequested(); --k) {
+            if (o.beforeFrame) o.beforeFrame();
+            engine.Step(fixed ? o.fixedStep : dt);
+            if (o.afterFrame) o.afterFrame();
+        }
         played += dt;
         if (final) break;
     }

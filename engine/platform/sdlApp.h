@@ -29,6 +29,12 @@ struct AppOptions {
     // start, exit status 2), and hears how it ended (returns the exit status).
     std::function<bool(RunOptions&)> driveHeadless;
     std::function<int(const RunResult&)> headlessEnded;
+    // In the window: above 0, every frame advances the game by this fixed
+    // step (`speed` steps a frame, paced to real time), so that a driven run
+    // plays frame for frame as headless; the hooks run around every step.
+    double fixedStep = 0;
+    int speed = 1;
+    std::function<void()> beforeFrame, afterFrame;
 };
 
 // Runs the game; the process's exit status.

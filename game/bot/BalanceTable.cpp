@@ -1,5 +1,6 @@
 #include "game/bot/BalanceTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iomanip>
@@ -48,15 +49,27 @@ std::vector<int> ParseLevelList(std::string_view text, std::string& error) {
 }
 
 int BalanceTable::Needed(BotKind kind) const {
-    // Four runs in five for the players, every run for the idle one.
-    return kind == BotKind::Idle ? seeds_ : (seeds_ * 4 + 4) / 5;
+    // Four runs in five for the players, every run for the idle one and the masher.
+    return kind == BotKind::Idle || kind == BotKind::Masher ? seeds_ : (seeds_ * 4 + 4) / 5;
+}
+
+int BalanceTable::MostThreeStars(BotKind kind) const {
+    return kind == BotKind::Novice ? (seeds_ + 4) / 5 : seeds_;
+}
+
+bool BalanceTable::Good(BotKind kind, const std::vector<std::optional<int>>& stars) const {
+    const auto threes = std::count(stars.begin(), stars.end(), std::optional<int>(3));
+    return Meeting(kind, stars) >= Needed(kind) && threes <= MostThreeStars(kind);
 }
 
 int BalanceTable::Meeting(BotKind kind, const std::vector<std::optional<int>>& stars) const {
     int n = 0;
     for (const auto& s : stars) {
         if (!s) continue;
-        const bool met = kind == BotKind::Expert ? *s >= 3 : kind == BotKind::Novice ? *s >= 1 : *s == 0;
+        bool met = *s == 0;
+        if (kind == BotKind::Expert) met = *s >= 3;
+        if (kind == BotKind::Novice) met = *s >= 1;
+        if (kind == BotKind::Masher) met = *s <= 1;
         n += met ? 1 : 0;
     }
     return n;
@@ -84,9 +97,11 @@ bool BalanceTable::Print(std::ostream& out) const {
             const auto& stars = row.stars.at(kind);
             std::string cell;
             for (const auto& s : stars) cell += (s ? std::to_string(*s) : std::string("x")) + " ";
-            const int met = Meeting(kind, stars);
-            good = good && met >= Needed(kind);
-            cell += std::to_string(met) + "/" + std::to_string(stars.size());
+            good = Good(kind, stars) && good;
+            cell += std::to_string(Meeting(kind, stars)) + "/" + std::to_string(stars.size());
+            // Too many runs won it all: the cell says so.
+            if (std::count(stars.begin(), stars.end(), std::optional<int>(3)) > MostThreeStars(kind))
+                cell += " 3!";
             out << " | " << std::setw(2 * seeds_ + 6) << cell;
         }
         out << " | " << (good ? "yes" : "NO") << "\n";

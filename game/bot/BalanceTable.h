@@ -2,7 +2,9 @@
 // The balance table: each level played by every bot kind over a number of
 // seeds, the stars of every run, and whether each kind meets its target
 // (the expert gets three stars, the novice at least one, both in four runs
-// out of five; the idle player gets none, ever).
+// out of five, and the novice three stars in at most one run of five: three
+// stars take good play; the idle player gets none and the masher at most
+// one, ever).
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,7 +31,7 @@ struct BalanceRow {
 
 class BalanceTable {
   public:
-    static constexpr BotKind kKinds[] = {BotKind::Expert, BotKind::Novice, BotKind::Idle};
+    static constexpr BotKind kKinds[] = {BotKind::Expert, BotKind::Novice, BotKind::Idle, BotKind::Masher};
 
     explicit BalanceTable(int seeds) : seeds_(seeds) {}
 
@@ -37,6 +39,10 @@ class BalanceTable {
     // at least Needed(kind) of them.
     int Meeting(BotKind kind, const std::vector<std::optional<int>>& stars) const;
     int Needed(BotKind kind) const;
+    // Runs that may end with three stars.
+    int MostThreeStars(BotKind kind) const;
+    // Whether the runs of a kind meet all its targets.
+    bool Good(BotKind kind, const std::vector<std::optional<int>>& stars) const;
 
     void Play(const std::vector<int>& levels, const BalanceRun& run);
     // Prints the table; true when every target is met.

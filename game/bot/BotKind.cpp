@@ -6,6 +6,7 @@ std::optional<BotKind> ParseBotKind(std::string_view name) {
     if (name == "expert") return BotKind::Expert;
     if (name == "novice") return BotKind::Novice;
     if (name == "idle") return BotKind::Idle;
+    if (name == "masher") return BotKind::Masher;
     return std::nullopt;
 }
 
@@ -17,6 +18,8 @@ std::string BotKindName(BotKind kind) {
             return "novice";
         case BotKind::Idle:
             return "idle";
+        case BotKind::Masher:
+            return "masher";
     }
     return "idle";
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/PointerRaycast.h"
 #include "game/actors/Worker.h"
 #include "game/bot/ScreenTaps.h"
 #include "game/level/LevelController.h"
@@ -35,6 +37,10 @@ constexpr float kNoviceSlips = 0.08f;
 constexpr double kSettle = 0.2;
 // How often the bot looks again when there was nothing to do.
 constexpr double kLookAgain = 0.1;
+// The masher's pace: a click every so many seconds, as a quick hand mashes.
+constexpr float kMashGapMin = 0.3f, kMashGapMax = 0.6f;
+// Draws for a point off the interface before the masher waits for the next click.
+constexpr int kMashDraws = 8;
 
 bool Holds(const std::optional<Order>& need, const Resource& r) {
     return r && need && std::find(need->begin(), need->end(), r) != need->end();
@@ -63,6 +69,10 @@ void BotPlayer::BeforeFrame() {
     if (level != level_.get()) Rescan(*level);
     if (!scenePlayersOff_) TurnOffScenePlayers();
     if (kind_ == BotKind::Idle) return;
+    if (kind_ == BotKind::Masher) {
+        Mash(now_);
+        return;
+    }
     Watch(now_);
     if (now_ < nextTapAt_) return;
     if (Act(now_))
@@ -96,6 +106,22 @@ void BotPlayer::TurnOffScenePlayers() {
     if (std::any_of(players.begin(), players.end(), [](ObjectsTestPlayer* p) { return p->AutoPlay; })) {
         engine::Input::InjectKeyDown(engine::Key::P);
         engine::Input::InjectKeyUp(engine::Key::P);
+    }
+}
+
+void BotPlayer::Mash(double now) {
+    if (now < nextTapAt_ || !Inventory::IsRemovable) return;
+    nextTapAt_ = now + rng_.Range(kMashGapMin, kMashGapMax);
+    // The café itself, not its interface: a masher who hit the menu button
+    // would only stand the level still, and the tray's slots throw goods away.
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    for (int draw = 0; draw < kMashDraws; ++draw) {
+        const engine::Vec2 point{rng_.Range(0.f, width), rng_.Range(0.f, height)};
+        if (engine::ui::Raycast(point).isInterface) continue;
+        engine::Input::InjectClick(point);
+        ++taps_;
+        return;
     }
 }
 

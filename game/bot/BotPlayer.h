@@ -7,7 +7,8 @@
 // tray slot holding something nobody wants. It never changes the game's state
 // in any other way, and its own randomness comes from a generator of its own,
 // so that it cannot shift the game's draws. On a card table, where there is
-// no café, it plays the cards instead (CardPlayer).
+// no café, it plays the cards instead (CardPlayer). The masher looks at
+// nothing: it clicks random points of the café at a human pace.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -62,6 +63,7 @@ class BotPlayer {
     void TurnOffScenePlayers();
     void Watch(double now);
     bool Act(double now);
+    void Mash(double now);
     bool TapPlace(PlaceWatch& w, double now);
     bool TapObject(engine::GameObject* obj, double now);
     bool ThrowAwayJunk(const std::vector<Resource>& unwanted);

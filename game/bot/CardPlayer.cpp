@@ -33,7 +33,7 @@ bool CardPlayer::BeforeFrame(double now) {
         auto* bar = desk_->gameObject()->root()->GetComponentInChildren<MiniGame::TimeBar>();
         if (bar && bar->TimeLeft > 0) return true;
     }
-    if (now >= nextTapAt_ && Act(now)) nextTapAt_ = now + (kind_ == BotKind::Novice ? 0.6 : 0.25);
+    if (now >= nextTapAt_ && Act(now)) nextTapAt_ = now + TapGap();
     return true;
 }
 
@@ -80,6 +80,9 @@ MiniGame::Card* CardPlayer::Pick(MiniGame::Card* first) {
         down.push_back(card);
         if (!Known(card)) unseen.push_back(card);
     }
+    // The masher turns any card, whatever it has seen.
+    if (kind_ == BotKind::Masher)
+        return down.empty() ? nullptr : down[rng_.Below(static_cast<uint32_t>(down.size()))];
     if (first) {
         if (MiniGame::Card* partner = KnownPartner(first, first->Picture())) return partner;
     } else {
@@ -89,6 +92,17 @@ MiniGame::Card* CardPlayer::Pick(MiniGame::Card* first) {
     std::vector<MiniGame::Card*>& from = unseen.empty() ? down : unseen;
     if (from.empty()) return nullptr;
     return from[rng_.Below(static_cast<uint32_t>(from.size()))];
+}
+
+double CardPlayer::TapGap() {
+    switch (kind_) {
+        case BotKind::Novice:
+            return 0.6;
+        case BotKind::Masher:
+            return rng_.Range(0.3f, 0.6f);
+        default:
+            return 0.25;
+    }
 }
 
 bool CardPlayer::Act(double now) {

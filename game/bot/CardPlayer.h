@@ -42,6 +42,8 @@ class CardPlayer {
     MiniGame::Card* Pick(MiniGame::Card* first);
     MiniGame::Card* KnownPartner(MiniGame::Card* of, const Picture& picture) const;
     bool Tap(MiniGame::Card* card);
+    // Seconds to the next tap: the player's pace (the masher's varies).
+    double TapGap();
 
     BotKind kind_;
     engine::Pcg32 rng_;

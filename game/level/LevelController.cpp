@@ -37,6 +37,15 @@ void MoveDepth(engine::GameObject& obj, float dz) {
     engine::Transform& t = obj.transform();
     t.SetPosition(t.position() + engine::Vec3{0, 0, dz});
 }
+
+// The "closed" sign of each layout of the interface (it hangs over the
+// clock, whose time is up, in the side panel and in the top strip).
+void ShowClosedSignboards(engine::GameObject& obj) {
+    for (engine::GameObject* child : obj.children()) {
+        if (child->name() == "ClosedSignboard") child->SetActive(true);
+        ShowClosedSignboards(*child);
+    }
+}
 }  // namespace
 
 void LevelController::Awake() {
@@ -140,7 +149,7 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
         co_await engine::NextFrame();
     }
 
-    if (engine::GameObject* sign = gameObject()->FindDescendant("ClosedSignboard")) sign->SetActive(true);
+    ShowClosedSignboards(*gameObject());
     IsEndLevel = true;
     co_await engine::While([this] { return InGameClientCount > 0; });
     SetLevelComplete();

@@ -28,22 +28,37 @@ TEST(BalanceTableTest, TargetsOfEachKind) {
     EXPECT_EQ(table.Needed(BotKind::Expert), 4);
     EXPECT_EQ(table.Needed(BotKind::Novice), 4);
     EXPECT_EQ(table.Needed(BotKind::Idle), 5);
+    EXPECT_EQ(table.Needed(BotKind::Masher), 5);
     // A run that never reached its result meets no target.
     EXPECT_EQ(table.Meeting(BotKind::Expert, {3, 3, 2, std::nullopt, 3}), 3);
     EXPECT_EQ(table.Meeting(BotKind::Novice, {1, 0, 2, 3, 1}), 4);
     EXPECT_EQ(table.Meeting(BotKind::Idle, {0, 0, 1, 0, 0}), 4);
+    // Three stars take good play: a novice may win them in one run of five.
+    EXPECT_EQ(table.MostThreeStars(BotKind::Novice), 1);
+    EXPECT_TRUE(table.Good(BotKind::Novice, {1, 2, 3, 2, 1}));
+    EXPECT_FALSE(table.Good(BotKind::Novice, {3, 2, 3, 2, 1})) << "two runs of three stars";
+    EXPECT_FALSE(table.Good(BotKind::Novice, {0, 2, 0, 2, 1})) << "two runs without a star";
+    EXPECT_TRUE(table.Good(BotKind::Expert, {3, 3, 3, 3, 3}));
+    // Mashing may scrape one star, never two.
+    EXPECT_EQ(table.Meeting(BotKind::Masher, {0, 1, 2, std::nullopt, 1}), 3);
 }
 
 TEST(BalanceTableTest, TableSaysWhetherEveryTargetIsMet) {
     auto stars = [](int level, BotKind kind, uint64_t seed) -> std::optional<int> {
         if (kind == BotKind::Idle) return 0;
         if (kind == BotKind::Novice) return 1;
+        // Level 4's masher wins two stars once.
+        if (kind == BotKind::Masher) return level == 4 && seed == 3 ? 2 : seed == 1 ? 1 : 0;
         // Level 2's expert misses three stars in two runs of five.
         return level == 2 && seed <= 2 ? 2 : 3;
     };
-    game::BalanceTable good(5), bad(5);
+    game::BalanceTable good(5), bad(5), mashed(5);
     good.Play({1, 3}, stars);
     bad.Play({1, 2}, stars);
+    mashed.Play({4}, stars);
+    std::ostringstream mashedOut;
+    EXPECT_FALSE(mashed.Print(mashedOut));
+    EXPECT_NE(mashedOut.str().find("masher"), std::string::npos) << "a column of its own";
     std::ostringstream goodOut, badOut;
     EXPECT_TRUE(good.Print(goodOut));
     EXPECT_FALSE(bad.Print(badOut));

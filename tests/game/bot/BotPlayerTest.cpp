@@ -7,8 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "game/bot/BotKind.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/GuestTally.h"
 #include "game/level/LevelController.h"
@@ -33,8 +35,10 @@ class KeepsTextTable : public ::testing::Test {
 struct Played {
     game::LevelOutcome outcome;
     game::GuestTally guests;
-    // Pointer presses that reached the game after the guests started coming.
+    // Pointer presses that reached the game after the guests started coming,
+    // and the game seconds since then.
     int pressesInLevel = 0;
+    double secondsInLevel = 0;
 };
 
 Played Play(const std::string& scene, game::BotKind kind, uint64_t seed, const std::string& record = "") {
@@ -48,9 +52,11 @@ Played Play(const std::string& scene, game::BotKind kind, uint64_t seed, const s
     ro.recordFile = record;
     ro.beforeFrame = [&] {
         // What was applied in the frame just run.
-        if (game::Inventory::IsRemovable)
+        if (game::Inventory::IsRemovable) {
             for (const engine::InputEvent& e : engine::Input::appliedThisFrame())
                 played.pressesInLevel += e.type == engine::InputEvent::Type::PointerDown ? 1 : 0;
+            played.secondsInLevel += engine::Time::deltaTime();
+        }
         bot.BeforeFrame();
     };
     ro.stopWhen = [] { return game::LevelController::LastOutcome.has_value(); };
@@ -84,6 +90,19 @@ TEST_F(BotPlayerTest, ExpertServesTheGuestsOfTheTestLevelsAndBeatsIdle) {
         EXPECT_GT(expert.outcome.money, idle.outcome.money);
         EXPECT_GE(expert.outcome.stars[0], idle.outcome.stars[0]);
     }
+}
+
+TEST_F(BotPlayerTest, MasherClicksTheCafeAtAHumanPaceAndEarnsLessThanTheExpert) {
+    Played masher = Play("visit_test", game::BotKind::Masher, 3);
+    Played expert = Play("visit_test", game::BotKind::Expert, 3);
+    // 0.3 to 0.6 s between clicks over the level's time (the clock and the last guests).
+    const double seconds = masher.secondsInLevel;
+    EXPECT_GT(masher.pressesInLevel, 0);
+    EXPECT_GE(masher.pressesInLevel, static_cast<int>(seconds / 0.6 * 0.8));
+    EXPECT_LE(masher.pressesInLevel, static_cast<int>(seconds / 0.3) + 1);
+    EXPECT_LT(masher.outcome.money, expert.outcome.money);
+    EXPECT_EQ(game::ParseBotKind("masher"), game::BotKind::Masher);
+    EXPECT_EQ(game::BotKindName(game::BotKind::Masher), "masher");
 }
 
 TEST_F(BotPlayerTest, SameSeedGivesTheSameResult) {

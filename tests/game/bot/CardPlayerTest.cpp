@@ -48,7 +48,7 @@ Played Play(game::BotKind kind, uint64_t seed) {
     return played;
 }
 
-TEST(CardPlayerTest, TheExpertsMemoryBeatsTheNovicesAndIdleWaitsOutTheStars) {
+TEST(CardPlayerTest, TheExpertsMemoryBeatsTheNovicesIdleWaitsAndTheMasherGuesses) {
     const Played expert = Play(game::BotKind::Expert, 3);
     const Played novice = Play(game::BotKind::Novice, 3);
     const Played idle = Play(game::BotKind::Idle, 3);
@@ -61,6 +61,10 @@ TEST(CardPlayerTest, TheExpertsMemoryBeatsTheNovicesAndIdleWaitsOutTheStars) {
     EXPECT_EQ(idle.outcome.starCount, 0);
     EXPECT_EQ(idle.outcome.stored, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_GE(idle.firstPressAt, 150) << "no click while the clock still holds a star";
+    // The masher turns cards at random: many clicks, a star at most.
+    const Played masher = Play(game::BotKind::Masher, 3);
+    EXPECT_LE(masher.outcome.starCount, 1);
+    EXPECT_GT(masher.presses, novice.presses);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@ TEST_F(LevelTest, AClockOfZeroOrLessClosesAndCompletesAsSoonAsThePanelOpens) {
         Load({.allLevelTime = time});
         Steps(3);
         EXPECT_FALSE(level.sign->activeSelf());
+        EXPECT_FALSE(level.squareSign->activeSelf());
         EXPECT_FALSE(LevelController::LastOutcome);
         Open();
         Steps(1);
+        // Both layouts' clocks read "closed", whichever panel is showing.
         EXPECT_TRUE(level.sign->activeSelf()) << time;
+        EXPECT_TRUE(level.squareSign->activeSelf()) << time;
         EXPECT_TRUE(level.controller->IsEndLevel);
         ASSERT_TRUE(LevelController::LastOutcome) << time;
         EXPECT_EQ(LevelController::LastOutcome->money, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // A small level interface built in code: the controller on its canvas, the
-// interface panel and the closed signboard, and two side panels (wide and
-// square) with the heart bar, the clock and a money bar with three markers.
+// interface panel, and two side panels (wide and square) with the heart bar,
+// the clock, its closed sign and a money bar with three markers.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,7 +83,9 @@ struct LevelSetup {
 struct Level {
     game::LevelController* controller = nullptr;
     GameObject* panel = nullptr;
+    // The closed signs over the clocks of the two side panels.
     GameObject* sign = nullptr;
+    GameObject* squareSign = nullptr;
     GameObject* messages = nullptr;
     Holder wide, square;
 };
@@ -94,10 +96,11 @@ inline Level& Build(Level& level, engine::Scene& scene, const LevelSetup& setup)
     GameObject* root = scene.AddRoot(std::make_unique<GameObject>("Interface", true));
     root->AddComponent<engine::Canvas>();
     level.panel = Child(root, "InterfacePanel", false);
-    level.sign = Child(root, "ClosedSignboard", false);
     level.messages = Child(root, "Messages");
     level.wide = AddHolder(root, "Holder", {700, 900, 1100});
     level.square = AddHolder(root, "SquareHolder", setup.squareLevels);
+    level.sign = Child(Child(level.wide.root, "TopPanel"), "ClosedSignboard", false);
+    level.squareSign = Child(Child(level.square.root, "TopPanel"), "ClosedSignboard", false);
     GameObject* income = Child(root, "IncomeText", false);
     income->AddComponent<game::IncomeText>();
     Child(income, "Value")->AddComponent<engine::Text>();

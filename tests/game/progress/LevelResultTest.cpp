@@ -419,6 +419,8 @@ TEST_F(TaskBoxTest, BubbleFitsEveryNameAndRowInEachLanguage) {
         const char* language;
         int columns;
     } cases[] = {{2, "en", 1}, {8, "en", 2}, {8, "ru", 2}, {61, "de", 2}};
+    // Later tests in this process see the string table as it was.
+    const auto savedText = game::TextReplaceController::TextDictionary;
     for (const auto& c : cases) {
         game::TextReplaceController::SetLanguage(c.language);
         game::InGameLevelDescription* box = MakeTaskBox(c.level);
@@ -435,7 +437,7 @@ TEST_F(TaskBoxTest, BubbleFitsEveryNameAndRowInEachLanguage) {
         EXPECT_GE(size.x, title_->preferredWidth()) << c.level << c.language;
         EXPECT_FLOAT_EQ(size.y, 44 + 14 + lines * 38 + (lines - 1) * 2) << "every row, no more";
     }
-    game::TextReplaceController::SetLanguage("en");
+    game::TextReplaceController::TextDictionary = savedText;
 }
 
 TEST_F(TaskBoxTest, LevelWithoutTasksShowsNoBubble) {
