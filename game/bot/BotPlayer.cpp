@@ -73,6 +73,7 @@ void BotPlayer::BeforeFrame() {
 
 void BotPlayer::Rescan(LevelController& level) {
     level_ = &level;
+    interface_ = engine::Ref<engine::GameObject>(level.gameObject()->FindDescendant("InterfacePanel"));
     places_.clear();
     ordered_.clear();
     pending_.clear();
@@ -205,7 +206,10 @@ bool BotPlayer::ThrowAwayJunk(const std::vector<Resource>& unwanted) {
 
 bool BotPlayer::Act(double now) {
     Inventory* tray = Inventory::Instance;
-    if (!tray || !Inventory::IsRemovable || !level_) return false;
+    // The tray keeps its items while the tutorial's guests are served; they
+    // are served like any other guest once the level is up.
+    const bool open = Inventory::IsRemovable || (interface_ && interface_->activeInHierarchy());
+    if (!tray || !open || !level_) return false;
     std::vector<Resource> onTray;
     for (const auto& slot : tray->inventoryObjects)
         if (slot.count > 0) onTray.push_back(slot.Shown());
