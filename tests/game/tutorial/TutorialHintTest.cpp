@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/level/LevelController.h"
 #include "game/objects/UseCounter.h"
 #include "game/progress/ProfileFixture.h"
 #include "game/tutorial/CTutorialControl.h"
@@ -180,6 +181,28 @@ TEST_F(TutorialHintTest, AChainThatLoopsIsCutAndAControllerWithoutHintsIsRefused
     Frame();
     EXPECT_TRUE(Logged("Empty CTutorialControl has no hint under it"));
     EXPECT_LT(alone->ActivateNextHint, 0);
+}
+
+TEST_F(TutorialHintTest, HintsLieOverTheLevelInterfaceOnlyWhileNoPanelIsOpenOverIt) {
+    engine::GameObject* level = engine::GameObject::Create("Interface", nullptr, true);
+    level->AddComponent<game::LevelController>();
+    engine::GameObject* ui = engine::GameObject::Create("InterfacePanel", level, true);
+    auto* interfacePanel = ui->AddComponent<game::Panel>();
+    engine::GameObject* menu = engine::GameObject::Create("Menu", ui, true);
+    auto* menuPanel = menu->AddComponent<game::Panel>();
+    menuPanel->Parent = interfacePanel;
+    menu->SetActive(false);
+    CTutorialHint* a;
+    Make(a);
+    Frame();
+    auto* canvas = control_->gameObject()->GetComponent<engine::Canvas>();
+    EXPECT_EQ(canvas->sortingOrder, 2);
+    menuPanel->Open();
+    Frame();
+    EXPECT_EQ(canvas->sortingOrder, 0);
+    menuPanel->Close();
+    Frame();
+    EXPECT_EQ(canvas->sortingOrder, 2);
 }
 
 }  // namespace
