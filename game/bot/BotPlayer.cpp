@@ -62,7 +62,10 @@ void BotPlayer::BeforeFrame() {
     }
     if (level != level_.get()) Rescan(*level);
     if (!scenePlayersOff_) TurnOffScenePlayers();
-    if (kind_ == BotKind::Idle) return;
+    // An idle player plays nothing of the level, but follows the tutorial's
+    // hints through its guest: the level starts only after that guest.
+    const bool tutorial = !Inventory::IsRemovable && interface_ && interface_->activeInHierarchy();
+    if (kind_ == BotKind::Idle && !tutorial) return;
     Watch(now_);
     if (now_ < nextTapAt_) return;
     if (Act(now_))

@@ -2,7 +2,7 @@
 // expert bot through the same clicks a player makes: with hints on, the story
 // dialog is read, the tutorial guest comes first and the hints show one
 // after the other; with hints off, no hint and no tutorial guest appear. The
-// bot wins either way.
+// bot wins either way, and the idle player ends each level without a star.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,11 +26,11 @@ struct Played {
     bool tutorialGuest = false;
 };
 
-Played Play(int level, bool hintsOn) {
+Played Play(int level, bool hintsOn, game::BotKind kind = game::BotKind::Expert) {
     thc_test::ScriptedLevelRun run("tutorial_level_" + std::to_string(level), 1, true);
     game::ProfileManager::SetCommonProperty("isShowHint", hintsOn ? 1 : 0);
     game::GameController::CurrentLevelNumber = level;
-    game::BotPlayer bot(game::BotKind::Expert, 1);
+    game::BotPlayer bot(kind, 1);
     Played played;
     std::string shown;
     engine::RunOptions ro;
@@ -73,6 +73,9 @@ TEST(TutorialLevels, TheFirstLevelsTeachWithHintsOnAndPlayPlainWithHintsOff) {
         EXPECT_GE(off.stars, 1);
         EXPECT_FALSE(off.tutorialGuest);
         EXPECT_TRUE(off.hints.empty());
+        // A player who plays nothing still follows the hints through the
+        // tutorial's guest, and the level ends without a star.
+        EXPECT_EQ(Play(level, true, game::BotKind::Idle).stars, 0);
     }
 }
 
