@@ -68,8 +68,12 @@ void BotPlayer::BeforeFrame() {
     }
     if (level != level_.get()) Rescan(*level);
     if (!scenePlayersOff_) TurnOffScenePlayers();
-    if (kind_ == BotKind::Idle) return;
-    if (kind_ == BotKind::Masher) {
+    // The idle player and the masher play nothing of the level themselves,
+    // but follow the tutorial's hints through its guest: the level's day
+    // starts only after that guest.
+    const bool tutorial = !Inventory::IsRemovable && interface_ && interface_->activeInHierarchy();
+    if (kind_ == BotKind::Idle && !tutorial) return;
+    if (kind_ == BotKind::Masher && !tutorial) {
         Mash(now_);
         return;
     }
@@ -83,6 +87,7 @@ void BotPlayer::BeforeFrame() {
 
 void BotPlayer::Rescan(LevelController& level) {
     level_ = &level;
+    interface_ = engine::Ref<engine::GameObject>(level.gameObject()->FindDescendant("InterfacePanel"));
     places_.clear();
     ordered_.clear();
     pending_.clear();
@@ -231,7 +236,10 @@ bool BotPlayer::ThrowAwayJunk(const std::vector<Resource>& unwanted) {
 
 bool BotPlayer::Act(double now) {
     Inventory* tray = Inventory::Instance;
-    if (!tray || !Inventory::IsRemovable || !level_) return false;
+    // The tray keeps its items while the tutorial's guests are served; they
+    // are served like any other guest once the level is up.
+    const bool open = Inventory::IsRemovable || (interface_ && interface_->activeInHierarchy());
+    if (!tray || !open || !level_) return false;
     std::vector<Resource> onTray;
     for (const auto& slot : tray->inventoryObjects)
         if (slot.count > 0) onTray.push_back(slot.Shown());

@@ -75,6 +75,8 @@ class BotPlayer {
     BotKind kind_;
     engine::Pcg32 rng_;
     engine::Ref<LevelController> level_;
+    // The level's interface panel: up once the screens in front of the level are gone.
+    engine::Ref<engine::GameObject> interface_;
     Kitchen kitchen_;
     std::vector<PlaceWatch> places_;
     std::map<const engine::GameObject*, Pending> pending_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "game/dialog/DialogAutoTap.h"
 #include "game/progress/ShopAutoClose.h"
 #include "game/shell/GameInitializer.h"
 
@@ -12,7 +13,9 @@ namespace game {
 void PrepareScriptedRun(engine::Engine& engine, bool closeShops) {
     engine.AddModule(std::make_shared<engine::EventSystem>());
     GameInitializer::OnBeforeSceneLoadRuntimeMethod();
-    if (closeShops) ShopAutoClose::Install();
+    if (!closeShops) return;
+    ShopAutoClose::Install();
+    DialogAutoTap::Install();
 }
 
 }  // namespace game

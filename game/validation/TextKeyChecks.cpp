@@ -7,6 +7,8 @@
 
 #include "engine/core/App.h"
 #include "engine/ui/Text.h"
+#include "game/dialog/Dialog.h"
+#include "game/dialog/LevelDialog.h"
 #include "game/level/LevelController.h"
 #include "game/objects/HeartOutput.h"
 #include "game/progress/AwardItem.h"
@@ -90,6 +92,26 @@ void CheckKey(const DataFile& file, Problems& problems, const engine::GameObject
     if (!missing.empty()) file.Report(problems, object, field, MissingMessage(key, missing));
 }
 
+// A level's story dialog: its portraits load, its first line and every
+// speaker's name are in every table.
+void CheckDialogKeys(const DataFile& file, Problems& problems, int level) {
+    const auto dialogs = file.All<Dialog>();
+    const std::string path = LevelDialog::PathOf(level);
+    if (dialogs.empty() || !engine::Assets::Exists(path, {".json"})) return;
+    const engine::GameObject* object = dialogs.front()->gameObject();
+    std::string error;
+    auto story = engine::Assets::Load<LevelDialog>(path, error);
+    if (!story) {
+        file.Report(problems, object, "LevelDialog", error);
+        return;
+    }
+    CheckKey(file, problems, object, "LevelDialog", "Dialog_Start_" + std::to_string(level) + "_1");
+    for (size_t i = 0; i < story->DialogSprites.size(); ++i)
+        if (story->DialogSprites[i])
+            CheckKey(file, problems, object, "LevelDialog.DialogSprites[" + std::to_string(i) + "]",
+                     Dialog::SpeakerKey(story->DialogSprites[i]->name()));
+}
+
 }  // namespace
 
 void CheckTextKeys(const DataFile& file, Problems& problems) {
@@ -114,6 +136,7 @@ void CheckTextKeys(const DataFile& file, Problems& problems) {
         if (task->Images[i])
             CheckKey(file, problems, controllers.front()->gameObject(),
                      "LevelTask.Images[" + std::to_string(i) + "]", task->Images[i]->name());
+    CheckDialogKeys(file, problems, *number);
 }
 
 void CheckAwardTexts(Problems& problems) {

@@ -16,6 +16,7 @@
 #include "game/validation/RangeChecks.h"
 #include "game/validation/SeatChecks.h"
 #include "game/validation/TextKeyChecks.h"
+#include "game/validation/TutorialChecks.h"
 #include "game/validation/UpgradeChecks.h"
 #include "game/validation/WorkerChecks.h"
 
@@ -25,6 +26,7 @@ const std::vector<NamedCheck>& AllChecks() {
     static const std::vector<NamedCheck> checks = {
         {"queue orders", CheckQueueOrders, false},
         {"tutorial positions", CheckTutorialPositions, false},
+        {"tutorial chains", CheckTutorialChains, false},
         {"queue look sets", CheckQueueLookSets, false},
         {"look sets", CheckLookSets, false},
         {"regenerator looks", CheckRegeneratorLooks, false},

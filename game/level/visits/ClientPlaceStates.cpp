@@ -1,9 +1,12 @@
 #include "game/level/visits/ClientPlaceStates.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "game/actors/Worker.h"
 #include "game/level/LevelController.h"
 #include "game/level/visits/Client.h"
+#include "game/level/visits/ITutorialControl.h"
 #include "game/progress/AwardController.h"
 
 namespace game {
@@ -184,8 +187,14 @@ engine::Routine ClientPlace::GetDishOff::Execute(ClientPlace& place) {
     co_return;
 }
 
-engine::Routine ClientPlace::TutorialMoover::Execute(ClientPlace& /*place*/) {
-    // The tutorial controller is asked for its next hint here once it exists.
+engine::Routine ClientPlace::TutorialMoover::Execute(ClientPlace& place) {
+    std::vector<ITutorialControl*> controls;
+    if (engine::Scene* scene = place.gameObject()->scene())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(controls);
+    if (controls.empty())
+        engine::Log::Error(place.gameObject()->name() + " has a tutorial step but the level has no tutorial");
+    else
+        controls.front()->ShowNextHint();
     co_await engine::NextFrame();
 }
 

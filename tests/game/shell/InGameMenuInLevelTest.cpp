@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/objects/Inventory.h"
+#include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "support/ScriptedLevelRun.h"
 
@@ -22,6 +23,8 @@ TEST(InGameMenuInLevel, EscapePausesAndResumesAPlayedLevel) {
     thc_test::ScriptedLevelRun run("menu_in_level", 1, true);
     game::GameController::CurrentLevelNumber = 1;
     game::Inventory::IsRemovable = false;
+    // Hints off: the tutorial's guest would wait for a player to serve them.
+    game::ProfileManager::SetCommonProperty("isShowHint", 0);
     int frame = -1;  // frames since the guests began to come
     bool shownPaused = false, closedRunning = false;
     engine::RunOptions ro;

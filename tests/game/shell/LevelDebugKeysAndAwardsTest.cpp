@@ -8,6 +8,7 @@
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"
 #include "game/progress/AwardController.h"
+#include "game/progress/ProfileManager.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
 #include "support/ScriptedLevelRun.h"
@@ -28,6 +29,8 @@ LevelRun PlayWithInstantEnd(int level, bool cheats) {
         thc_test::ScriptedLevelRun run("level_keys", 1, true);
         game::GameController::CurrentLevelNumber = level;
         game::Inventory::IsRemovable = false;  // a former level's guests may have left it on
+        // Hints off: the tutorial's guest would wait for a player to serve them.
+        game::ProfileManager::SetCommonProperty("isShowHint", 0);
         int pressedFrames = 0;
         engine::RunOptions ro;
         ro.seed = 1;

@@ -238,6 +238,14 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
              d.files["LevelTask/Level_1.json"] = R"({ "type": "LevelTask", "Images": ["sprites/1_bread"] })";
          },
          level + "Interface: LevelTask.Images[0]: text key \"1_bread\" is missing"},
+        {"story dialog without its texts",
+         [](Data& d) {
+             d.files["LevelDialogs/LevelStartDialog_1.json"] =
+                 R"({ "type": "LevelDialog", "DialogSprites": ["sprites/12_toast"] })";
+             d.Add({{"name", "Story"}, {"rect", json::object()}, {"components", {{{"type", "Dialog"}}}}});
+         },
+         level + "Story: LevelDialog: text key \"Dialog_Start_1_1\" is missing",
+         level + "Story: LevelDialog.DialogSprites[0]: text key \"12_name\" is missing"},
         {"no client figure", [](Data& d) { d.Remove("Client"); },
          level + "Queues/Guests: ClientQueue: the queue calls clients, but the level has no active Client "
                  "figure"},
