@@ -15,8 +15,8 @@
 #include "engine/platform/Session.h"
 #include "engine/platform/sdlApp.h"
 #include "game/bot/BotPlayer.h"
+#include "game/bot/ScriptedRun.h"
 #include "game/common/LevelNumbers.h"
-#include "game/progress/ShopAutoClose.h"
 #include "game/screen/CScreenResolutionController.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     const std::string scene = o.scene;
     o.beforeFirstScene = [level, scene, &bot] {
         game::GameInitializer::OnBeforeSceneLoadRuntimeMethod();
-        // As in thc-sim: the shop in front of the level closes by its play button.
-        if (bot) game::ShopAutoClose::Install();
+        // As in thc-sim: the shop in front of the level closes by its play
+        // button and the level's opening dialog is tapped through.
+        if (bot) game::CloseShopsAndDialogsByThemselves();
         if (level > 0 && game::SceneManager::Instance) {
             game::SceneManager::Instance->MoveToScene(game::LevelNumbers::SceneName(level), false);
         } else if (const int n = game::LevelNumbers::NumberOfScene(scene); n > 0) {

@@ -13,7 +13,10 @@ namespace game {
 void PrepareScriptedRun(engine::Engine& engine, bool closeShops) {
     engine.AddModule(std::make_shared<engine::EventSystem>());
     GameInitializer::OnBeforeSceneLoadRuntimeMethod();
-    if (!closeShops) return;
+    if (closeShops) CloseShopsAndDialogsByThemselves();
+}
+
+void CloseShopsAndDialogsByThemselves() {
     ShopAutoClose::Install();
     DialogAutoTap::Install();
 }

@@ -12,5 +12,8 @@ class Engine;
 namespace game {
 
 void PrepareScriptedRun(engine::Engine& engine, bool closeShops);
+// Only the shop's and the opening dialog's closing, for a bot that plays in
+// the window (where the engine and the managers are the window's own).
+void CloseShopsAndDialogsByThemselves();
 
 }  // namespace game

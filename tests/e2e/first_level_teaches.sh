@@ -25,16 +25,18 @@ cat >"$work/play.txt" <<SCRIPT
 +0.5 click Canvas/PlayersPanel/Board/CloseButton
 +1 click Canvas/MainMenuPanel/PlayButton
 +1 click Canvas/MapPanel/Move/StandartLevels/level_1
-+1 click Canvas/MapPanel/LevelDescription/Buttons/level_1
+# A new player's first Play shows the intro cartoon: skip it.
++1 click Canvas/MapPanel/LevelDescription/Buttons/Cartoon_Intro
++3 click Interface/SkipButton
 # The story: one tap per line.
 +1.4 click Dialog/TapArea
 +0.7 click Dialog/TapArea
 +0.7 click Dialog/TapArea
 +0.7 click Dialog/TapArea
 # The first guest: coffee, serve, collect.
-23 click Kitchen/CoffeeMachine
-28 click Cafe/Places/Table1
-35 click Cafe/Places/Table1
+27 click Kitchen/CoffeeMachine
+32 click Cafe/Places/Table1
+39 click Cafe/Places/Table1
 SCRIPT
 
 # The hint in view at a moment of the walk.
@@ -49,12 +51,12 @@ for line in sys.stdin:
 '
 }
 # While the dialog is up the chain waits at its head, which shows nothing.
-test "$(hint_at 9)" = "Start"
-test "$(hint_at 19)" = "Guest"
-test "$(hint_at 24)" = "Coffee"   # the guest ordered; the coffee is not made yet
-test "$(hint_at 27)" = "Serve"    # the coffee is on the tray
-test "$(hint_at 29)" = "Enjoy"
-test "$(hint_at 34)" = "Collect"
+test "$(hint_at 13)" = "Start"
+test "$(hint_at 23)" = "Guest"
+test "$(hint_at 28)" = "Coffee"   # the guest ordered; the coffee is not made yet
+test "$(hint_at 31)" = "Serve"    # the coffee is on the tray
+test "$(hint_at 33)" = "Enjoy"
+test "$(hint_at 38)" = "Collect"
 
 "$bin/thc-sim" --boot --input "$work/play.txt" --events --seconds 400 --data-dir "$work/full" >"$work/full.txt"
 grep -q '"event":"panel","name":"Dialog","open":true' "$work/full.txt"

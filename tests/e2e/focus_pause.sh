@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game does not run in the background: a level whose window loses its
+# The game does not run in the background: a level (one that opens with no
+# story and no tutorial, so it plays without input) whose window loses its
 # focus for 60 seconds ends 60 seconds later than the same level played
 # without a break, with the same result.
 set -euo pipefail
@@ -9,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 printf '# no input\n' >"$work/none.txt"
 printf '2 focus lost\n+60 focus gained\n' >"$work/away.txt"
 finish() {
-  "$bin/thc-sim" --level 1 --seconds 400 --input "$work/$1.txt" --events --data-dir "$work/$1" |
+  "$bin/thc-sim" --level 4 --seconds 400 --input "$work/$1.txt" --events --data-dir "$work/$1" |
     grep '"event":"level_complete"'
 }
 plain=$(finish none)

@@ -54,7 +54,7 @@ run() {  # run NAME LEVEL KEYS...: ends the level after the cheat keys, dumps th
 run none 3
 test "$(shown "$work/none_out.txt" NoStar)" = yes
 test "$(shown "$work/none_out.txt" Upgrade)" = yes
-run star 2 1 1 1
+run star 4 1 1
 test "$(shown "$work/star_out.txt" NoStar)" = no
 test "$(shown "$work/star_out.txt" Star2/Percent)" = yes
 run challenge 61 1 1 1

@@ -30,14 +30,19 @@ for edition in standard collector publisher; do
 +1 click $map/level_1
 +1 click Canvas/MapPanel/LevelDescription/Buttons/Cartoon_Intro
 +3 click Interface/SkipButton
+# The level's story: a tap a line (a player's clicks; the bot leaves the story to the player).
++1.4 click Dialog/TapArea
++0.7 click Dialog/TapArea
++0.7 click Dialog/TapArea
++0.7 click Dialog/TapArea
 # The bot plays the level; its result waits for Continue.
-170 click ContinueButton
+180 click ContinueButton
 +1.5 key Escape
 +1 key Escape
 +1 click Canvas/QuitPanel/Board/YesButton
 SCRIPT
   } >"$work/$edition.txt"
-  "$bin/thc-sim" --boot --bot expert --edition "$edition" --input "$work/$edition.txt" --events --seconds 200 \
+  "$bin/thc-sim" --boot --bot expert --edition "$edition" --input "$work/$edition.txt" --events --seconds 210 \
     --data-dir "$work/$edition" --dump Canvas/MainMenuPanel --dump $map >"$work/$edition.out"
 
   cat >"$work/again.txt" <<SCRIPT
