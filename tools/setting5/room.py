@@ -331,7 +331,7 @@ def make_room():
         placed("setting5", "bistro_table", "Table1", t1, -2.15, [-260, -30], OUTSIDE),
         placed("setting5", "bistro_table", "Table2", t2, -2.15, [0, -30], OUTSIDE),
         placed("setting5", "arbour", "Arbour", ARBOUR[0], ARBOUR[1], [300, 0], OUTSIDE),
-        placed("setting5", "fountain", "Fountain", FOUNTAIN[0], FOUNTAIN[1], [-500, -150], OUTSIDE),
+        placed("setting5", "fountain", "Fountain", FOUNTAIN[0], FOUNTAIN[1], [-430, -115], OUTSIDE),
         placed("setting5", "handcart", "Handcart", CART[0], CART[1], [550, -130], scale=[0.8, 0.8, 1]),
     ]
     decor = [
