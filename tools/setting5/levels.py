@@ -87,10 +87,10 @@ def main():
                  [MACARONS, TEA], [WAFFLE], ["Handcart"])])
     level(57, "Level 57: the florist's stand. Park visitors sit down by the stand for the hero to tie\n"
           "them a bouquet, and each leaves a heart behind.",
-          190, [650, 780, 910], TABLES + ["Arbour"], ["scone", "cream", "jam", "tea", "rose", "florist"],
-          [queue("Walkers", "ClientQueue", 3, 10, ["Hard_1_Simple_1", "Hard_2", "Hard_1", "Simple_2"],
+          190, [700, 840, 985], TABLES + ["Arbour"], ["scone", "cream", "jam", "tea", "rose", "florist"],
+          [queue("Walkers", "ClientQueue", 3, 8, ["Hard_1_Simple_1", "Hard_2", "Hard_1", "Simple_2"],
                  [TEA], [CREAM_SCONE, JAM_SCONE, ROSE_TEA], TABLES),
-           queue("Families", "ClientQueue", 12, 26, ["Hard_2_Simple_1", "Hard_1_Simple_2", "Hard_2"], [TEA],
+           queue("Families", "ClientQueue", 10, 22, ["Hard_2_Simple_1", "Hard_1_Simple_2", "Hard_2"], [TEA],
                  [CREAM_TEA, ROSE_TEA], ["Arbour"])],
           shop=("TipJar",), counts={"Arbour": 3})
     level(58, "Level 58: the painter's long afternoon. One guest keeps the fountain's rim for three\n"
@@ -131,11 +131,11 @@ def main():
     level(66, "Challenge level of the glasshouse: the scone board with every topping, rose tea and\n"
           "macarons at full tilt, families of four who order a second round, the gardeners' cart\n"
           "and a short day.",
-          170, [760, 910, 1065], TABLES + ["Arbour", "Handcart"],
+          170, [890, 1065, 1240], TABLES + ["Arbour", "Handcart"],
           ["scone", "cream", "jam", "tea", "rose", "macarons"],
-          [queue("Walkers", "ClientQueue", 3, 10, ["Hard_1_Simple_1", "Hard_2", "Hard_1"], [TEA, MACARONS],
+          [queue("Walkers", "ClientQueue", 3, 9, ["Hard_1_Simple_1", "Hard_2", "Hard_1"], [TEA, MACARONS],
                  [ROSE_TEA, CREAM_TEA, JAM_SCONE], TABLES, second=["Simple_1", "Hard_1"]),
-           queue("Families", "ClientQueue", 14, 30, ["Hard_2_Simple_1", "Hard_1_Simple_2"], [TEA, MACARONS],
+           queue("Families", "ClientQueue", 12, 26, ["Hard_2_Simple_1", "Hard_1_Simple_2"], [TEA, MACARONS],
                  [CREAM_SCONE, ROSE_TEA, CREAM_TEA], ["Arbour"]),
            queue("Gardeners", "DeliveryBoxQueue", 22, 18, ["Hard_1_Simple_1", "Hard_2"], [MACARONS, TEA],
                  [JAM_SCONE, CREAM_SCONE], ["Handcart"])],
