@@ -24,7 +24,7 @@ GUESTS = {
                      shoes="#4a3728", hair="#8d6e63", hairstyle="bald", moustache=True, apron=True,
                      cap="#7a6a53", trowel=True),
     "lady": dict(kind="guest", who="lady in a wide sun hat", top=ROSE_LIGHT, top2=CREAM, legs="#f1d3c0",
-                 shoes=ROSE, hair="#c58b4f", hairstyle="bun", dress=True, sunhat=CREAM, ribbon=LILAC),
+                 shoes=ROSE, hair="#c58b4f", hairstyle="parted", dress=True, sunhat=CREAM, ribbon=LILAC),
     "painter": dict(kind="guest", who="painter in a beret", top="#7fb7c9", top2=CREAM, legs="#3d4a5c",
                     shoes="#6d4c41", hair="#2b2d42", hairstyle="messy", beret="#b23a48", paint=True,
                     glasses=True),
