@@ -296,7 +296,7 @@ def make_prefabs(brew, cook, tap):
              "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the door's at\n"
              "\"ClientPositions/Start\" (set it to where visitors come from). Uses the level's guest\n"
              "template (prefabs/setting5/guest).",
-             ["gardener", "lady", "painter", "nan"], "Heart_Bouquet", f"{S5}/bouquet_rustle", (2.25, 1.25),
+             ["gardener", "lady", "painter", "nan"], "Heart_Bouquet", f"{S5}/bouquet_rustle", (2.2, 0.9),
              "garden_chair", delta=13)
 
 

@@ -38,7 +38,7 @@ KITCHEN = Kitchen(
     fed={"batter_jug": "WaffleIron", "scone_tin": "SconeBoard", "cream_pot": "SconeBoard", "jam_jar": "SconeBoard"},
     grill="waffle_iron",
     bin=("compost_bin", "CompostBin", 4.75, 0.75),
-    extras={"florist": ("florist_stand", "FloristStand", 5.45, -0.95)})
+    extras={"florist": ("florist_stand", "FloristStand", 5.5, -0.6)})
 queue, level = KITCHEN.queue, KITCHEN.level
 TABLES = ["Table1", "Table2"]
 
@@ -51,19 +51,19 @@ def main():
                  TABLES)])
     level(52, "Level 52: the rose jar. A tea on the tray with a pinch of rose petals makes a rose tea,\n"
           "and the fountain's rim opens for a guest who likes a quiet cup alone.",
-          170, [1030, 1240, 1450], TABLES + ["Fountain"], ["tea", "rose", "cordial"],
+          170, [950, 1160, 1365], TABLES + ["Fountain"], ["tea", "rose", "cordial"],
           [queue("Walkers", "ClientQueue", 3, 12, ["Simple_1", "Hard_1", "Hard_1_Simple_1", "Simple_2"],
                  [TEA, CORDIAL], [ROSE_TEA], TABLES),
            queue("Loners", "ClientQueue", 9, 18, ["Hard_1", "Simple_1"], [CORDIAL, TEA], [ROSE_TEA], ["Fountain"])])
     level(53, "Level 53: the waffle iron. Batter from the jug bakes golden and must come out in time,\n"
           "or it burns into the compost bin.",
-          180, [940, 1195, 1450], TABLES + ["Fountain"], ["waffle", "tea", "rose", "cordial"],
+          180, [1030, 1245, 1460], TABLES + ["Fountain"], ["waffle", "tea", "rose", "cordial"],
           [queue("Walkers", "ClientQueue", 3, 12, ["Hard_1", "Simple_1", "Hard_1_Simple_1", "Simple_2"],
                  [TEA, CORDIAL], [WAFFLE, ROSE_TEA], TABLES),
            queue("Loners", "ClientQueue", 10, 18, ["Simple_1", "Hard_1"], [CORDIAL], [WAFFLE], ["Fountain"])])
     level(54, "Level 54: the scone board. A warm scone and a spoon of clotted cream make a cream scone;\n"
           "the rose arbour opens for families of three.",
-          190, [930, 1115, 1300], TABLES + ["Arbour"], ["waffle", "scone", "cream", "tea"],
+          190, [920, 1100, 1285], TABLES + ["Arbour"], ["waffle", "scone", "cream", "tea"],
           [queue("Walkers", "ClientQueue", 3, 10, ["Hard_1", "Simple_1", "Hard_1_Simple_1"],
                  [TEA], [CREAM_SCONE, WAFFLE], TABLES),
            queue("Families", "ClientQueue", 14, 28, ["Hard_1_Simple_1", "Simple_3", "Hard_2"], [TEA],
@@ -71,14 +71,14 @@ def main():
           counts={"Arbour": 3})
     level(55, "Level 55: the jam jar. Scones now come with cream, with jam, or with both and a\n"
           "strawberry on top: the full cream tea.",
-          190, [1200, 1440, 1675], TABLES + ["Fountain"], ["scone", "cream", "jam", "tea", "cordial"],
+          190, [1190, 1435, 1680], TABLES + ["Fountain"], ["scone", "cream", "jam", "tea", "cordial"],
           [queue("Walkers", "ClientQueue", 3, 12, ["Hard_1", "Hard_1_Simple_1", "Simple_2", "Hard_2"],
                  [TEA, CORDIAL], [CREAM_SCONE, JAM_SCONE, CREAM_TEA], TABLES),
            queue("Loners", "ClientQueue", 10, 18, ["Hard_1", "Simple_1"], [CORDIAL], [JAM_SCONE, CREAM_SCONE],
                  ["Fountain"])])
     level(56, "Level 56: the macaron stand and the gardener's handcart. The pastry cook brings\n"
           "macarons, and the park's gardeners send for tea and waffles to their beds.",
-          190, [1050, 1260, 1470], TABLES + ["Fountain", "Handcart"], ["waffle", "tea", "macarons", "cordial"],
+          190, [920, 1185, 1450], TABLES + ["Fountain", "Handcart"], ["waffle", "tea", "macarons", "cordial"],
           [queue("Walkers", "ClientQueue", 3, 12, ["Simple_1", "Hard_1_Simple_1", "Simple_2", "Hard_1"],
                  [TEA, MACARONS, CORDIAL], [WAFFLE], TABLES),
            queue("Loners", "ClientQueue", 10, 20, ["Simple_1", "Hard_1"], [MACARONS, CORDIAL], [WAFFLE],
@@ -87,7 +87,7 @@ def main():
                  [MACARONS, TEA], [WAFFLE], ["Handcart"])])
     level(57, "Level 57: the florist's stand. Park visitors sit down by the stand for the hero to tie\n"
           "them a bouquet, and each leaves a heart behind.",
-          190, [700, 840, 985], TABLES + ["Arbour"], ["scone", "cream", "jam", "tea", "rose", "florist"],
+          190, [690, 830, 965], TABLES + ["Arbour"], ["scone", "cream", "jam", "tea", "rose", "florist"],
           [queue("Walkers", "ClientQueue", 3, 8, ["Hard_1_Simple_1", "Hard_2", "Hard_1", "Simple_2"],
                  [TEA], [CREAM_SCONE, JAM_SCONE, ROSE_TEA], TABLES),
            queue("Families", "ClientQueue", 10, 22, ["Hard_2_Simple_1", "Hard_1_Simple_2", "Hard_2"], [TEA],
@@ -95,7 +95,7 @@ def main():
           shop=("TipJar",), counts={"Arbour": 3})
     level(58, "Level 58: the painter's long afternoon. One guest keeps the fountain's rim for three\n"
           "orders in a row while the tables fill and the gardeners keep sending for tea.",
-          200, [740, 890, 1040], TABLES + ["Fountain", "Handcart"], ["waffle", "scone", "cream", "tea", "rose"],
+          200, [730, 870, 1015], TABLES + ["Fountain", "Handcart"], ["waffle", "scone", "cream", "tea", "rose"],
           [queue("Walkers", "ClientQueue", 3, 10, ["Hard_1_Simple_1", "Simple_2", "Hard_1", "Hard_2"],
                  [TEA], [WAFFLE, CREAM_SCONE, ROSE_TEA], TABLES),
            queue("Regular", "OneClientQueue", 7, 13, ["Simple_1", "Hard_1", "Hard_1_Simple_1"], [TEA],
@@ -105,7 +105,7 @@ def main():
           shop=("TipJar", "Cushions"))
     level(59, "Level 59: the flower show. Every table is taken: families under the roses, the\n"
           "gardeners' cart, and a visitor after visitor at the florist's stand.",
-          200, [950, 1155, 1360], TABLES + ["Arbour", "Handcart"],
+          200, [970, 1180, 1390], TABLES + ["Arbour", "Handcart"],
           ["waffle", "scone", "cream", "jam", "tea", "florist"],
           [queue("Walkers", "ClientQueue", 3, 12, ["Hard_1_Simple_1", "Hard_2", "Hard_1"], [TEA],
                  [WAFFLE, JAM_SCONE, CREAM_SCONE], TABLES),
@@ -117,7 +117,7 @@ def main():
     level(60, "Level 60: the last evening of the story: the whole glasshouse at once, waffles, cream\n"
           "teas, scones and cordial, families of four under the roses, the painter at the fountain\n"
           "and the gardeners' cart.",
-          210, [1170, 1400, 1630], TABLES + ["Arbour", "Fountain", "Handcart"],
+          210, [1170, 1400, 1625], TABLES + ["Arbour", "Fountain", "Handcart"],
           ["waffle", "scone", "cream", "tea", "cordial"],
           [queue("Walkers", "ClientQueue", 3, 12, ["Hard_1_Simple_1", "Simple_2", "Hard_2", "Hard_1"],
                  [TEA, CORDIAL], [WAFFLE, CREAM_SCONE], TABLES),
@@ -131,7 +131,7 @@ def main():
     level(66, "Challenge level of the glasshouse: the scone board with every topping, rose tea and\n"
           "macarons at full tilt, families of four who order a second round, the gardeners' cart\n"
           "and a short day.",
-          170, [890, 1065, 1240], TABLES + ["Arbour", "Handcart"],
+          170, [780, 940, 1100], TABLES + ["Arbour", "Handcart"],
           ["scone", "cream", "jam", "tea", "rose", "macarons"],
           [queue("Walkers", "ClientQueue", 3, 9, ["Hard_1_Simple_1", "Hard_2", "Hard_1"], [TEA, MACARONS],
                  [ROSE_TEA, CREAM_TEA, JAM_SCONE], TABLES, second=["Simple_1", "Hard_1"]),

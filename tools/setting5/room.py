@@ -22,9 +22,9 @@ OUTSIDE = (7.7, 0.3)
 SLOTS = [-2.75, -1.7, -0.65, 0.4, 1.45, 2.5, 3.55]
 COUNTER = (-3.4, 4.1)
 COUNTER_Y = 1.15
-FLORIST = (5.45, -0.95)  # the florist's stand, below the door
+FLORIST = (5.5, -0.6)  # the florist's stand, below the door
 TABLES = [-2.6, 0.0]
-ARBOUR = (3.0, -2.65)
+ARBOUR = (2.85, -2.65)
 FOUNTAIN = (-5.3, -2.6)  # below the level interface
 CART = (5.85, -2.75)  # the gardener's handcart by the right-hand wall
 TIP_JAR = (-4.15, -3.2)  # on the plant stand left of the first bistro table
@@ -330,7 +330,7 @@ def make_room():
     places = [
         placed("setting5", "bistro_table", "Table1", t1, -2.15, [-260, -30], OUTSIDE),
         placed("setting5", "bistro_table", "Table2", t2, -2.15, [0, -30], OUTSIDE),
-        placed("setting5", "arbour", "Arbour", ARBOUR[0], ARBOUR[1], [300, 0], OUTSIDE),
+        placed("setting5", "arbour", "Arbour", ARBOUR[0], ARBOUR[1], [285, 0], OUTSIDE),
         placed("setting5", "fountain", "Fountain", FOUNTAIN[0], FOUNTAIN[1], [-430, -115], OUTSIDE),
         placed("setting5", "handcart", "Handcart", CART[0], CART[1], [550, -130], scale=[0.8, 0.8, 1]),
     ]
