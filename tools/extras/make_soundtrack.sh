@@ -37,5 +37,5 @@ setting1|03 Saloon at Sundown
 setting2|04 Beach Shack Breeze
 setting3|05 Edelweiss Lodge
 setting4|06 The Old Bazaar
-setting5|07 Closing Time
+setting5|07 The Glasshouse Tea Room
 LIST

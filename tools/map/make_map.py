@@ -39,7 +39,7 @@ LOOKS = [
     dict(sky="#c7e6f5", hill="#8cc7d9", ground="#f0dca4", road="#fff4d6", edge="#d8c08a", sign="#2f6f8f"),
     dict(sky="#d8ecd2", hill="#8fb98a", ground="#6fa56a", road="#e8dcc0", edge="#b9a27c", sign="#3e6b3a"),
     dict(sky="#fbe3c4", hill="#e9a178", ground="#d9b48f", road="#f6ead2", edge="#c8955e", sign="#9e3f2d"),
-    dict(sky="#f7e7b4", hill="#e3c777", ground="#cfae5c", road="#fbf0d0", edge="#d9bd78", sign="#7a5a16"),
+    dict(sky="#fbe4ee", hill="#a5d6a7", ground="#7cb86a", road="#efe6d6", edge="#c8b99a", sign="#b0406a"),
 ]
 
 
@@ -167,6 +167,28 @@ def bazaar(x, y):
 </g>'''
 
 
+def glasshouse(x, y):
+    """The glasshouse tea room in the park: white iron and glass under an arched glass roof, a
+    palm showing through the panes, flower beds along its front."""
+    bars = "".join(f'<rect x="{-150 + i * 50}" y="-150" width="6" height="150" fill="#f4f1ea"/>' for i in range(7))
+    ribs = "".join(f'<path d="M{-150 + i * 50} -150 Q0 {-300 + abs(i - 3) * 30} {150 - i * 50} -150" fill="none" '
+                   f'stroke="#f4f1ea" stroke-width="5"/>' for i in range(3))
+    beds = "".join(f'<circle cx="{-160 + i * 22}" cy="-6" r="8" fill="{("#e86a92", "#f6a623", "#b48ad8")[i % 3]}"/>'
+                   for i in range(15))
+    return f'''<g transform="translate({x} {y})">
+<path d="M-150 -150 Q0 -300 150 -150 Z" fill="#cdeee6"/>
+<rect x="-150" y="-150" width="300" height="150" fill="#cdeee6"/>
+<path d="M60 -10 Q64 -80 70 -120" stroke="#b9875a" stroke-width="10" fill="none"/>
+<path d="M70 -120 Q30 -150 10 -110 M70 -120 Q110 -150 130 -110 M70 -120 Q70 -160 90 -170" stroke="#5a9e4b" stroke-width="12" fill="none" stroke-linecap="round"/>
+{bars}
+{ribs}
+<rect x="-150" y="-156" width="300" height="10" fill="#f4f1ea"/>
+<path d="M-30 0 V-70 Q0 -110 30 -70 V0 Z" fill="#e9f8f3" stroke="#f4f1ea" stroke-width="6"/>
+<rect x="-170" y="-14" width="340" height="14" fill="#805a3b"/>
+{beds}
+</g>'''
+
+
 def house(x, y, wall, roof):
     return f'''<g transform="translate({x} {y})">
 <rect x="-120" y="-150" width="240" height="150" fill="{wall}"/>
@@ -194,6 +216,9 @@ def background(s):
     elif s == 4:
         parts.append(bazaar(bx, by))
         parts += [tree(1230, 430, 1.1, "#6a994e"), tree(90, 480, 1.0, "#6a994e")]
+    elif s == 5:
+        parts.append(glasshouse(bx, by))
+        parts += [tree(1230, 430, 1.1, "#3b7a3a"), tree(90, 480, 1.0, "#5a9e4b")]
     else:
         parts.append(house(bx, by, look["road"], look["sign"]))
         parts += [tree(1230, 430, 1.1, look["hill"]), tree(90, 480, 1.0, look["hill"])]

@@ -3,20 +3,16 @@
 grill with its meat crate and bucket, the griddle with the tortilla, bean and pepper boxes,
 the lemonade barrel, the pie safe and the shoeshine stand. Pictures, clips and prefabs."""
 from art import CREAM, GOLD, GREEN, OUTLINE, RED, WOOD, WOOD_DARK, WOOD_LIGHT, shadow, st, svg
-from settings.kitchen import S0, Workshop
+from settings.kitchen import S0, Workshop, steam
 
 WS = Workshop("setting1")
 
 O, G = WS.O, WS.G
+good = WS.good
 S1 = "audio/setting1"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
 TIN = "#c0c7cf"
-
-
-def steam(x, y):
-    return (f'<path d="M{x} {y} c-4 -6 4 -9 0 -16 M{x + 12} {y} c-4 -6 4 -9 0 -16" stroke="#ffffff" '
-            f'stroke-width="4" fill="none" stroke-linecap="round" opacity="0.85"/>')
 
 
 def flames(x, y, w):
@@ -25,10 +21,6 @@ def flames(x, y, w):
 
 
 # ---------------------------------------------------------------- goods (64 x 64)
-
-def good(name, body):
-    return svg(f"{G}/{name}", 64, 64, body)
-
 
 def tin_cup(coffee="#4a2c20", extra=""):
     return (f'<path d="M46 30 a8 8 0 0 1 0 16 h-3" fill="none" stroke="{OUTLINE}" stroke-width="4" '

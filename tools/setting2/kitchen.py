@@ -3,22 +3,18 @@
 its fish box and pail, the roll board with the bun basket, the shrimp bowl and the avocado
 box, the smoothie blender, the melon table and the surf wax stand. Pictures, clips and prefabs."""
 from art import CORAL, CREAM, GOLD, GREEN, OUTLINE, RED, SEA, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT, shadow, st, svg
-from settings.kitchen import S0, Workshop
+from settings.kitchen import S0, Workshop, steam
 
 WS = Workshop("setting2")
 
 O, G = WS.O, WS.G
+good = WS.good
 S2 = "audio/setting2"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
 TIN = "#d9e2ec"
 TEA = "#c8742c"
 MELON = "#f25c54"
-
-
-def steam(x, y):
-    return (f'<path d="M{x} {y} c-4 -6 4 -9 0 -16 M{x + 12} {y} c-4 -6 4 -9 0 -16" stroke="#ffffff" '
-            f'stroke-width="4" fill="none" stroke-linecap="round" opacity="0.85"/>')
 
 
 def flames(x, y, w):
@@ -32,10 +28,6 @@ def ice(x, y):
 
 
 # ---------------------------------------------------------------- goods (64 x 64)
-
-def good(name, body):
-    return svg(f"{G}/{name}", 64, 64, body)
-
 
 def glass(drink, extra=""):
     return (f'<path d="M16 14 H48 L44 56 H20 Z" {st("#e8f6ff", 3)}/>'

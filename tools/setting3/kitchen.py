@@ -4,11 +4,12 @@ the sausage grill with its sausage box and ash pail, the bread board with the br
 the cheese wheel and the ham hook, the milk churn, the strudel oven and the ski bench.
 Pictures, clips and prefabs."""
 from art import CREAM, GOLD, GREEN, OUTLINE, RED, STONE, STONE_DARK, WOOD, WOOD_DARK, WOOD_LIGHT, shadow, st, svg
-from settings.kitchen import S0, Workshop
+from settings.kitchen import S0, Workshop, steam
 
 WS = Workshop("setting3")
 
 O, G = WS.O, WS.G
+good = WS.good
 S3 = "audio/setting3"
 COPPER = "#c8743c"
 COPPER_LIGHT = "#e49a5e"
@@ -21,21 +22,12 @@ BREAD = "#c98b4e"
 MUG = "#f1e3c8"
 
 
-def steam(x, y):
-    return (f'<path d="M{x} {y} c-4 -6 4 -9 0 -16 M{x + 12} {y} c-4 -6 4 -9 0 -16" stroke="#ffffff" '
-            f'stroke-width="4" fill="none" stroke-linecap="round" opacity="0.85"/>')
-
-
 def flames(x, y, w):
     return "".join(f'<path d="M{x + i * w / 3 + 4} {y} q6 -14 12 0 z" fill="#ff9f1c" stroke="#e63946" '
                    f'stroke-width="2"/>' for i in range(3))
 
 
 # ---------------------------------------------------------------- goods (64 x 64)
-
-def good(name, body):
-    return svg(f"{G}/{name}", 64, 64, body)
-
 
 def mug(drink, extra=""):
     """A painted stoneware mug with a heart on it."""

@@ -6,10 +6,11 @@ teller's table. Pictures, clips and prefabs."""
 from art import (BRASS, BRASS_LIGHT, CLAY, CREAM, LEAF, LEMON, OUTLINE, PLUM, PLUM_LIGHT, POMEGRANATE, ROSE,
                  SAFFRON, TEA_RED, TERRACOTTA, TERRACOTTA_DARK, TILE, TILE_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, click_fx,
                  obj, renderer, shadow, st, svg)
-from settings.kitchen import S0, Workshop
+from settings.kitchen import S0, Workshop, steam
 
 WS = Workshop("setting4")
 O, G = WS.O, WS.G
+good = WS.good
 S4 = "audio/setting4"
 IRON = "#4a4e69"
 IRON_DARK = "#2b2d42"
@@ -20,21 +21,12 @@ CHEESE = "#fff4c2"
 LOKUM = ("#f7a1c4", "#fbe7a1", "#c5e6a6")
 
 
-def steam(x, y):
-    return (f'<path d="M{x} {y} c-4 -6 4 -9 0 -16 M{x + 12} {y} c-4 -6 4 -9 0 -16" stroke="#ffffff" '
-            f'stroke-width="4" fill="none" stroke-linecap="round" opacity="0.85"/>')
-
-
 def embers(x, y, w):
     return "".join(f'<circle cx="{x + 8 + i * (w - 16) / 4}" cy="{y + (i % 2) * 4}" r="5" fill="#ff7b00" '
                    f'stroke="#d00000" stroke-width="1.5"/>' for i in range(5))
 
 
 # ---------------------------------------------------------------- goods (64 x 64)
-
-def good(name, body):
-    return svg(f"{G}/{name}", 64, 64, body)
-
 
 def tulip_glass(tea, extra=""):
     """The tea house's tulip-shaped glass on its saucer."""

@@ -7,10 +7,16 @@ and clips, so that a tea urn works like a coffee pot and a level can use either.
 
 Pictures are expected under sprites/<folder>/objects (machines) and sprites/<folder>/goods
 (what goes on the tray); clips go to anim/<folder>/objects."""
-from .art import click_fx, dump, obj, renderer
+from .art import click_fx, dump, obj, renderer, svg
 
 S0 = "audio/setting0"
 SLICE_NAMES = ("One", "Two", "Three", "Four")
+
+
+def steam(x, y):
+    """Two wisps of steam rising from x, y (over a hot dish or a machine)."""
+    return (f'<path d="M{x} {y} c-4 -6 4 -9 0 -16 M{x + 12} {y} c-4 -6 4 -9 0 -16" stroke="#ffffff" '
+            f'stroke-width="4" fill="none" stroke-linecap="round" opacity="0.85"/>')
 
 
 class Workshop:
@@ -21,6 +27,10 @@ class Workshop:
         self.A = f"anim/{folder}/objects"
 
     # ------------------------------------------------------------ writing
+
+    def good(self, name, body):
+        """A good's picture (what goes on the tray), 64 x 64."""
+        return svg(f"{self.G}/{name}", 64, 64, body)
 
     def image(self, sprite):
         return obj("main_image", components=[renderer(sprite)])

@@ -18,8 +18,9 @@ class Kitchen:
     slots: the counter's machine slots (x), y their height; order: the machines' prefabs from left
     to right; names: a prefab's object name in the scene; pieces: what a level names in its
     machine list -> the prefabs it puts on the counter; fed: a supply's prefab -> the object its
-    output goes to; grill: the prefab that cooks and burns (its overflow goes to the bin);
-    bin: (prefab, name, x, y) of the overflow; extras: a machine name -> (prefab, name, x, y)
+    output goes to; grill: the prefab that cooks and burns (its overflow goes to the bin, which
+    a level gets whenever its pieces put the grill on the counter); bin: (prefab, name, x, y)
+    of the overflow; extras: a machine name -> (prefab, name, x, y)
     for machines off the counter (a service stand)."""
     folder: str
     room: str
@@ -75,7 +76,7 @@ class Kitchen:
                                             f"Kitchen/{self.fed[prefab]}"]}}}))
             else:
                 out.append(self.machine(prefab, self.names[prefab], x))
-        if self.grill in names:
+        if self.grill in on_counter:
             prefab, name, x, y = self.bin
             out.append(self.machine(prefab, name, x, y))
         for key, (prefab, name, x, y) in self.extras.items():

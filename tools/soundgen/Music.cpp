@@ -5,6 +5,7 @@
 
 #include "Bazaar.h"
 #include "Beach.h"
+#include "Glasshouse.h"
 #include "Lodge.h"
 #include "Saloon.h"
 
@@ -139,26 +140,7 @@ std::vector<Piece> GamePieces() {
                5,
                false,
                true};
-    // The other settings share the café's form in their own keys and tempi.
-    auto variant = [&](const char* file, double bpm, int shift, uint32_t seed, bool drums, bool pad) {
-        Piece p = cafe;
-        p.file = file;
-        p.bpm = bpm;
-        p.scaleRoot += shift;
-        p.melodyOctave += shift;
-        for (auto& c : p.bars) c.root += shift;
-        p.seed = seed;
-        p.drums = drums;
-        p.pad = pad;
-        return p;
-    };
-    return {cafe,
-            menu,
-            SaloonPiece(),
-            BeachPiece(),
-            LodgePiece(),
-            BazaarPiece(),
-            variant("music/setting5", 84, -2, 67, false, true)};
+    return {cafe, menu, SaloonPiece(), BeachPiece(), LodgePiece(), BazaarPiece(), GlasshousePiece()};
 }
 
 }  // namespace soundgen

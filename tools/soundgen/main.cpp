@@ -6,6 +6,7 @@
 #include "Bazaar.h"
 #include "Beach.h"
 #include "Effects.h"
+#include "Glasshouse.h"
 #include "Lodge.h"
 #include "Music.h"
 #include "Saloon.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     for (auto& e : soundgen::BeachEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::LodgeEffects()) write(e.file, e.sound, false);
     for (auto& e : soundgen::BazaarEffects()) write(e.file, e.sound, false);
+    for (auto& e : soundgen::GlasshouseEffects()) write(e.file, e.sound, false);
     for (auto p : soundgen::GamePieces()) {
         auto bars = p.bars;  // twice through, the melody varies the second time
         p.bars.insert(p.bars.end(), bars.begin(), bars.end());
