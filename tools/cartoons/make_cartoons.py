@@ -320,7 +320,10 @@ def glasshouse(x, base, s, bloom):
     door = '<rect x="-34" y="-120" width="68" height="120" rx="6" fill="#8fb98a"/>'
     sign = "".join(f'<path transform="translate({dx},-200) scale({0.9 if dx else 1.1})" d="{HEART}" '
                    f'fill="{"#ea5455" if bloom else "#b9a9a0"}"/>' for dx in (-34, 0, 34))
-    vines = "" if bloom else "".join(
+    roses = "".join(f'<circle cx="{dx}" cy="{-18 - 30 * (k % 2)}" r="26" fill="#52b788"/>'
+                    + blossom(dx, -24 - 30 * (k % 2), 12, "#ea5455" if k % 3 else "#ff8fab")
+                    for k, dx in enumerate((-150, -110, -70, 70, 110, 150)))
+    vines = roses if bloom else "".join(
         f'<path d="M{-160 + 80 * i} 0 q18 -50 -6 -100 q-20 -40 10 -70" stroke="#5e8c4a" stroke-width="10" '
         'fill="none" stroke-linecap="round"/>' for i in range(5))
     return (f'<g transform="translate({x},{base}) scale({s})">'
@@ -423,8 +426,8 @@ CARTOONS = {
         # The ski race's last night: the valley sings, snow falls like hearts.
         lambda: landscape(3, dusk=True) + snow(37) + team(H * 0.98, 2.2, "green"),
         # A letter from the old bazaar: the Feska tea house needs a team.
-        lambda: pink(43) + staff("hero", W * 0.36, H * 1.02, 3.0, hat="green")
-        + postcard(W * 0.56, H * 0.3, 1.45, "#fbe3c4", "#d9b48f", hill="#e9a178"),
+        lambda: pink(43) + staff("hero", W * 0.36, H * 1.02, 3.0, wave=True, hat="green")
+        + letter(W * 0.56, H * 0.3, 1.5),
         # Green hats off, fezzes on: down the mountain on the sled.
         lambda: pink(47) + place("sprites/setting3/place/sled", W * 0.84, H * 0.9, 2.4)
         + edelweiss(W * 0.12, H * 0.55, 1.4) + team(H * 1.0, 2.5, "feska", wave="waiter"),
