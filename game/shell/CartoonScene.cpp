@@ -16,7 +16,7 @@ namespace game {
 THC_REGISTER_COMPONENT(CartoonScene)
 
 void CartoonScene::Start() {
-    NextScene = ProfileManager::GetString("AfterCartooneScene", "");
+    NextScene = ThenScene.empty() ? ProfileManager::GetString("AfterCartooneScene", "") : ThenScene;
     if (NextScene.empty()) {
         // Started on its own (not from the map or a level): the map is the
         // one sure place to go on to.

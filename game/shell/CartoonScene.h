@@ -3,7 +3,8 @@
 // with a line of text, shown for SingleStringTime seconds or until the player
 // clicks. After the last one the cartoon hands over to the next cartoon of the
 // scene, or the game moves on to the stored "AfterCartooneScene" ("MapScene"
-// when none is stored). The skip button leaves at once. A cartoon scene seen to
+// when none is stored), or to its ThenScene when it names one. The skip button
+// leaves at once. A cartoon scene seen to
 // its end or skipped is remembered in the player's profile, so that a story
 // shown before a level comes only the first time (the map can replay it).
 #include <string>
@@ -19,6 +20,10 @@ class CartoonScene : public engine::Component {
     THC_COMPONENT(CartoonScene, engine::Component)
   public:
     std::string NextScene;
+    // The scene this cartoon always goes on to, seen to its end or skipped, in
+    // place of the stored one: the ending goes on to the credits, the first
+    // story after level 50 to the second. Empty for the stored scene.
+    std::string ThenScene;
     // Seconds every picture stays up without a click.
     float SingleStringTime = 10;
     // One text key per picture; the texts themselves once the cartoon starts.
@@ -48,6 +53,7 @@ class CartoonScene : public engine::Component {
             .Field("NextCartoon", &CartoonScene::NextCartoon)
             .Field("Level", &CartoonScene::Level)
             .Field("isBeforeLevel", &CartoonScene::isBeforeLevel)
+            .Field("ThenScene", &CartoonScene::ThenScene)
             .Method("SkipCartoon", &CartoonScene::SkipCartoon);
     }
 

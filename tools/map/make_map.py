@@ -28,9 +28,12 @@ CHALLENGE_AT = (-90, 140)
 BEFORE_LEVEL_CARTOONS = {1: "Cartoon_Intro"}
 # The cartoon replay buttons "cartoon_<n>": the scene, the screen it sits on and
 # where. The map shows button n once the level of entry n of its table
-# (1, 10, 20, 30, ...) is won; a replay returns to the map.
+# (1, 10, 20, 30, 40, 50, 50, 60) is won; a replay returns to the map (the ending by
+# way of the credits).
 CARTOON_REPLAYS = {1: ("Cartoon_Intro", 0, (-470, 215)), 2: ("Cartoon_After10", 0, (-470, 105)),
-                   3: ("Cartoon_After20", 1, (-470, 215)), 4: ("Cartoon_After30", 2, (-470, 215))}
+                   3: ("Cartoon_After20", 1, (-470, 215)), 4: ("Cartoon_After30", 2, (-470, 215)),
+                   5: ("Cartoon_After40", 3, (-470, 215)), 6: ("Cartoon_After50", 4, (-470, 215)),
+                   7: ("Cartoon_After50_2", 4, (-470, 105)), 8: ("Cartoon_After60", 5, (-470, 215))}
 
 # Each setting's palette: sky, far hills, ground, road, title sign.
 LOOKS = [

@@ -1,6 +1,7 @@
 // Cartoons: each picture stays up for SingleStringTime or until a click, the
-// last one hands over to the chained cartoon or leaves for the stored scene,
-// and every way out leaves once with one story event.
+// last one hands over to the chained cartoon or leaves for the stored scene
+// (or the cartoon's own ThenScene), and every way out leaves once with one
+// story event.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +152,21 @@ TEST_F(CartoonSceneTest, AChainedCartoonFollowsAndTheSkipEndsTheWholeChain) {
     Run(3.0);
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(stories_->stories.size(), 1u);
+}
+
+TEST_F(CartoonSceneTest, AThenSceneWinsOverTheStoredScene) {
+    // The ending goes on to the credits even though the level stored the map.
+    game::ProfileManager::SetString("AfterCartooneScene", "MapScene");
+    CartoonScene* ending = Make({"first", "last"}, 2);
+    ending->ThenScene = "level_3";
+    engine_->Step(kStep);
+    Click();
+    Click();
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(Next(), "level_3");
+    EXPECT_EQ(game::ProfileManager::GetString("AfterCartooneScene", ""), "MapScene")
+        << "the stored scene stays for whatever comes after";
+    EXPECT_EQ(stories_->stories, (std::vector<Story>{{3, false, true}}));
 }
 
 TEST_F(CartoonSceneTest, FewerPicturesThanTextsKeepTheLastPictureUp) {

@@ -171,12 +171,13 @@ TEST_F(MapTest, AFreshPlayerHasOnlyTheFirstLevelOpen) {
 
 TEST_F(MapTest, ReplayButtonsShowTheCartoonsOfWonLevelsAndComeBackToTheMap) {
     game::BuildOverrides::SetEdition("collector");
-    for (int n = 1; n <= 20; ++n) WinFirstStar(n);
+    for (int n = 1; n <= 50; ++n) WinFirstStar(n);
     OpenMap();
+    // Level 50 unlocks both of its stories; the ending waits for level 60.
     struct Case {
         int n;
         bool shown;
-    } cases[] = {{1, true}, {2, true}, {3, true}, {4, false}};
+    } cases[] = {{1, true}, {2, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, false}};
     for (auto c : cases) {
         engine::GameObject* button = map_->FindDescendant("cartoon_" + std::to_string(c.n), true);
         ASSERT_TRUE(button) << c.n;
