@@ -12,11 +12,14 @@ The generated files are committed; this script is their source:
 A portrait is named <who>_<expression>; the dialog takes the speaker's name from the part
 before the "_" ("hero_happy" speaks as "hero_name").
 """
+import importlib.util
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "people"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 import setting0_people as people  # noqa: E402
+from settings.people import _dress  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "portraits")
@@ -34,6 +37,13 @@ CAST = {
     "lina": ("smile", "happy"),
     "walter": ("smile", "surprised"),
     "greta": ("smile", "happy"),
+}
+# A guest of each later setting, drawn as its walking figure is, in that setting's clothes.
+SETTING_CAST = {
+    "setting1": {"hank": ("smile", "happy")},
+    "setting2": {"kai": ("smile", "happy")},
+    "setting3": {"heidi": ("smile", "happy")},
+    "setting4": {"merchant": ("smile", "surprised")},
 }
 
 
@@ -114,12 +124,47 @@ def portrait(look, expr):
             f'{head(look, expr)}</g>\n</svg>\n')
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    for look, exprs in CAST.items():
+def write_cast(cast):
+    for look, exprs in cast.items():
         for expr in exprs:
             with open(os.path.join(OUT, f"{look}_{expr}.svg"), "w") as f:
                 f.write(portrait(look, expr))
+
+
+def wardrobe(folder):
+    """The setting's Wardrobe, from its people script (tools/<folder>/people.py)."""
+    here = os.path.join(ROOT, "tools", folder)
+    spec = importlib.util.spec_from_file_location(f"{folder}_people", os.path.join(here, "people.py"))
+    module = importlib.util.module_from_spec(spec)
+    # As a script it finds its own folder's modules ("art") first.
+    sys.path.insert(0, here)
+    sys.modules.pop("art", None)
+    try:
+        spec.loader.exec_module(module)
+    finally:
+        sys.path.remove(here)
+        sys.modules.pop("art", None)
+    return module.WARDROBE
+
+
+def write_setting_cast(folder, cast):
+    """The setting's guests on the café's rig, dressed in what the setting wears, as its people
+    script dresses them; the rig is left as it was."""
+    w = wardrobe(folder)
+    saved = people.LOOKS, people.head_extras, people.body_svg
+    try:
+        people.LOOKS = dict(saved[0], **{look: w.guests[look] for look in cast})
+        _dress(w)
+        write_cast(cast)
+    finally:
+        people.LOOKS, people.head_extras, people.body_svg = saved
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write_cast(CAST)
+    for folder, cast in SETTING_CAST.items():
+        write_setting_cast(folder, cast)
 
 
 if __name__ == "__main__":

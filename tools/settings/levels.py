@@ -101,7 +101,8 @@ class Kitchen:
         return {"name": name, "components": [c]}
 
     def level(self, number, comment, time, stars, open_places, machines, queues, shop=(), counts=None):
-        """Writes assets/scenes/level_N.json and assets/LevelTask/Level_N.json."""
+        """Writes assets/scenes/level_N.json and assets/LevelTask/Level_N.json; a level with
+        assets/LevelDialogs/LevelStartDialog_N.json gets the story dialog."""
         over = {"Interface": {"LevelController": {"AllLevelTime": time}},
                 "Interface/Holder/MoneyBar": {"MoneyBar": {"StarLevels": stars}}}
         for p in self.places:
@@ -115,6 +116,10 @@ class Kitchen:
                               "overrides": over},
                              {"name": "Kitchen", "children": self.build(machines)},
                              {"name": "Queues", "children": queues}]}
+        if os.path.exists(os.path.join(ROOT, "assets", "LevelDialogs", f"LevelStartDialog_{number}.json")):
+            # A level with a story opens with it, over this room's own interface panel.
+            scene["objects"].append({"prefab": "prefabs/dialog/Dialog", "name": "Dialog", "overrides": {
+                ".": {"Dialog": {"Parent": f"{self.room_name}/Interface/InterfacePanel"}}}})
         text = "".join(f"// {line}\n" for line in comment.split("\n")) + json.dumps(scene, indent=1) + "\n"
         with open(os.path.join(ROOT, "assets", "scenes", f"level_{number}.json"), "w") as f:
             f.write(text)
