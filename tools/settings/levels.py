@@ -102,8 +102,12 @@ class Kitchen:
 
     def level(self, number, comment, time, stars, open_places, machines, queues, shop=(), counts=None):
         """Writes assets/scenes/level_N.json and assets/LevelTask/Level_N.json; a level with
-        assets/LevelDialogs/LevelStartDialog_N.json gets the story dialog."""
-        over = {"Interface": {"LevelController": {"AllLevelTime": time}},
+        assets/LevelDialogs/LevelStartDialog_N.json gets the story dialog, and one with
+        assets/scenes/Cartoon_AfterN.json is followed by that cartoon."""
+        controller = {"AllLevelTime": time}
+        if os.path.exists(os.path.join(ROOT, "assets", "scenes", f"Cartoon_After{number}.json")):
+            controller["AfterLevelCartoon"] = f"Cartoon_After{number}"
+        over = {"Interface": {"LevelController": controller},
                 "Interface/Holder/MoneyBar": {"MoneyBar": {"StarLevels": stars}}}
         for p in self.places:
             if p not in open_places:
