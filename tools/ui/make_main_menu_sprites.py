@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the main menu's own pictures: the icons of its round buttons and the
-five pictures of the how-to-play panel.
+"""Draws the main menu's own pictures: the icons of its round buttons, the
+five pictures of the how-to-play panel and the street's surround.
 
 Usage: tools/ui/make_main_menu_sprites.py
 
@@ -194,11 +194,27 @@ def howto():
     ])
 
 
+def surround():
+    # The street picture is 1280 x 720; a taller (4:3) or wider (21:9) screen
+    # sees past its edges. This lies behind it, centred on it, and carries its
+    # bands on: the pale sky at the top, the sky, the kerb and the pavement.
+    w, h = 2560, 1024
+    top = (h - 720) // 2  # where the street picture's top edge lies
+    write("street_surround", w, h, [
+        f'<rect width="{w}" height="{h}" fill="#bfe3f2"/>',
+        f'<rect width="{w}" height="{top + 200}" fill="#d6eef8"/>',
+        f'<rect y="{top + 560}" width="{w}" height="{h - top - 560}" fill="#e9c58f"/>',
+        f'<rect y="{top + 560}" width="{w}" height="14" fill="#d9a066"/>',
+    ] + [f'<rect x="{x}" y="{top + 600}" width="90" height="10" rx="5" fill="#f2d7a8"/>'
+         for x in range(20 - 640, w, 160)])
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     buttons()
     icons()
     howto()
+    surround()
 
 
 if __name__ == "__main__":
