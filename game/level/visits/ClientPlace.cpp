@@ -20,6 +20,16 @@ namespace game {
 
 THC_REGISTER_COMPONENT(ClientPlace)
 
+namespace {
+
+// Closed, and no guest left to serve: the level completes now.
+bool LevelIsOver() {
+    const LevelController* level = LevelController::Instance;
+    return level && level->IsEndLevel && level->InGameClientCount <= 0;
+}
+
+}  // namespace
+
 engine::Routine ClientPlace::State::Execute(ClientPlace& /*clientPlace*/) {
     co_return;
 }
@@ -179,6 +189,15 @@ engine::Routine ClientPlace::AwaiteCycle(std::optional<Order> res) {
         }
         if (AngryTime() <= 0) {
             _visitLost = true;
+            break;
+        }
+        // An order without patience (a delivery box) would wait for ever: once
+        // the place has closed and its last guest has left, the level ends and
+        // the order is dropped, without a heart, and its bubble goes.
+        if (timeScaleMultiplyer <= 0 && LevelIsOver()) {
+            AngryTime(-1);
+            NeedRes.reset();
+            if (OrderPanel) OrderPanel->ShowOrder(std::nullopt);
             break;
         }
         AngryTime(AngryTime() - engine::Time::deltaTime() * timeScaleMultiplyer);

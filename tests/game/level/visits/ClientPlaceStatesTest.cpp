@@ -59,6 +59,27 @@ TEST(ClientPlaceWait, WithoutPatienceLossOnlyTheDeliveryEndsTheWait) {
     EXPECT_FALSE(wait.running());
 }
 
+TEST(ClientPlaceWait, AnOrderWithoutPatienceIsDroppedWhenTheLevelIsOver) {
+    // A delivery box still waiting when the place has closed keeps its order
+    // while guests are being served; when the last one has left, its bubble goes.
+    VisitWorld world;
+    ClientPlace& place = *world.tableA;
+    place.timeScaleMultiplyer = 0;
+    place.AngryTime(100);
+    world.level->InGameClientCount = 1;
+    engine::RoutineHandle wait = place.StartRoutine(place.AwaiteCycle(Order{world.coffee}));
+    engine::GameObject* bubble = place.OrderPanel->gameObject()->GetChild(0);
+    world.level->IsEndLevel = true;
+    world.Run(5);
+    EXPECT_TRUE(wait.running());
+    EXPECT_TRUE(bubble->activeSelf());
+    world.level->InGameClientCount = 0;
+    world.Run(VisitWorld::kStep);
+    EXPECT_FALSE(wait.running());
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_LT(place.AngryTime(), 0) << "no heart for a dropped delivery";
+}
+
 TEST(ClientPlaceWait, HandOverTakesOneTrayItemPerEntryAndDropsWhatCannotBeMade) {
     VisitWorld world;
     ClientPlace& place = *world.tableA;
