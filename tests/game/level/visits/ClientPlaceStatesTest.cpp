@@ -5,6 +5,7 @@
 
 #include "VisitWorld.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game::testing {
 namespace {
@@ -204,6 +205,30 @@ TEST(Eat, EatingTimeComesFromTheArgumentOrThePlace) {
         EXPECT_NEAR(RunState(world, eat), c.seconds, 1.5 * VisitWorld::kStep) << c.argument;
         EXPECT_TRUE(world.tableA->Dish->activeSelf()) << "the dish stays until it is taken";
     }
+}
+
+TEST(Eat, TheDishShowsTheGoodLastServedAndThePlateWithoutOne) {
+    VisitWorld world;
+    ClientPlace& place = *world.tableA;
+    auto* plate = place.Dish->AddComponent<engine::SpriteRenderer>();
+    const auto emptyPlate = world.pie;
+    plate->sprite = emptyPlate;
+    place.AngryTime(50);
+    P::Eat eat(0.1f);
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, emptyPlate) << "nothing handed over";
+    place.StartRoutine(place.AwaiteCycle(Order{world.coffee, world.cake}));
+    world.PutOnTray(world.coffee);
+    place.GetNeedResourses();
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, world.coffee);
+    world.PutOnTray(world.cake);
+    place.GetNeedResourses();
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, world.cake);
+    place.FreePlace();
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, emptyPlate) << "the next visit starts with the plate";
 }
 
 TEST(NotEndLevelReset, AfterClosingTheRestOfTheVisitFinishesAtOnceWithoutMoney) {
