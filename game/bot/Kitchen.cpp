@@ -45,8 +45,11 @@ void Kitchen::Scan(engine::Scene& scene) {
         if (!s.output) continue;
         s.counter = c->GetComponent<UseCounter>();
         s.timer = c->GetComponent<ProcessTimer>();
-        s.feedsOthers = !s.output->DependedObjects.empty() && s.output->DependedObjects.front();
         s.givesHearts = dynamic_cast<HeartOutput*>(s.output.get()) != nullptr;
+        // A heart output's dependent counter is woken after a delay (a flowerpot
+        // blooming again), not filled by the click: it feeds nothing.
+        s.feedsOthers =
+            !s.givesHearts && !s.output->DependedObjects.empty() && s.output->DependedObjects.front();
         stations_.push_back(std::move(s));
     }
 }

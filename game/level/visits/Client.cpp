@@ -40,7 +40,10 @@ void Client::Initialise() {
 
 void Client::AddTarget(Point* StartPosition, IClientPlace* target, int clientCount,
                        const ClientAnimationSet& getController) {
-    AddTarget(StartPosition, target, getController.GetRandomAnimationControllers(clientCount));
+    std::vector<ClientLook> inUse;
+    for (const auto& c : Clients)
+        if (c && !c->isFree_) inUse.push_back(c->GetAnimatorController());
+    AddTarget(StartPosition, target, getController.GetRandomAnimationControllers(clientCount, inUse));
 }
 
 void Client::AddTarget(Point* StartPosition, IClientPlace* target,

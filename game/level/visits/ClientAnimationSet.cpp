@@ -9,7 +9,8 @@ namespace game {
 
 THC_REGISTER_DATA_ASSET(ClientAnimationSet)
 
-std::vector<ClientLook> ClientAnimationSet::GetRandomAnimationControllers(int count) const {
+std::vector<ClientLook> ClientAnimationSet::GetRandomAnimationControllers(
+    int count, const std::vector<ClientLook>& inUse) const {
     std::vector<ClientLook> result;
     const int n = static_cast<int>(CharacterAnimationControllers.size());
     if (n == 0) return result;
@@ -19,10 +20,16 @@ std::vector<ClientLook> ClientAnimationSet::GetRandomAnimationControllers(int co
         count -= n;
     }
     if (count > 0) {
-        // Every look gets a random key; the looks with the lowest keys come.
+        // Every look gets a random key in [0, 1), plus one for each guest in
+        // the café who wears it; the looks with the lowest keys come. The draws
+        // are the same whoever is in, so the game's random sequence does not move.
         std::vector<std::pair<float, int>> keyed;
         keyed.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) keyed.emplace_back(engine::Random::value(), i);
+        for (int i = 0; i < n; ++i) {
+            const ClientLook& look = CharacterAnimationControllers[static_cast<size_t>(i)];
+            const auto worn = std::count(inUse.begin(), inUse.end(), look);
+            keyed.emplace_back(engine::Random::value() + static_cast<float>(worn), i);
+        }
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (int i = 0; i < count; ++i)

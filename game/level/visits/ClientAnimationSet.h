@@ -18,8 +18,10 @@ class ClientAnimationSet : public engine::ScriptableObject {
     std::vector<ClientLook> CharacterAnimationControllers;
 
     // `count` looks: whole rounds of the set in list order, then the rest
-    // drawn in a random order without repetition.
-    std::vector<ClientLook> GetRandomAnimationControllers(int count) const;
+    // drawn in a random order without repetition, looks worn by guests
+    // already in the café (`inUse`) after all the others.
+    std::vector<ClientLook> GetRandomAnimationControllers(int count,
+                                                          const std::vector<ClientLook>& inUse = {}) const;
     void Add(ClientLook clientAnimator) {
         CharacterAnimationControllers.push_back(std::move(clientAnimator));
     }

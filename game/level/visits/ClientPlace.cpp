@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Collider2D.h"
 #include "game/actors/CWaypoints.h"
 #include "game/actors/Worker.h"
@@ -19,6 +20,16 @@
 namespace game {
 
 THC_REGISTER_COMPONENT(ClientPlace)
+
+namespace {
+
+// Closed, and no guest left to serve: the level completes now.
+bool LevelIsOver() {
+    const LevelController* level = LevelController::Instance;
+    return level && level->IsEndLevel && level->InGameClientCount <= 0;
+}
+
+}  // namespace
 
 engine::Routine ClientPlace::State::Execute(ClientPlace& /*clientPlace*/) {
     co_return;
@@ -181,6 +192,15 @@ engine::Routine ClientPlace::AwaiteCycle(std::optional<Order> res) {
             _visitLost = true;
             break;
         }
+        // An order without patience (a delivery box) would wait for ever: once
+        // the place has closed and its last guest has left, the level ends and
+        // the order is dropped, without a heart, and its bubble goes.
+        if (timeScaleMultiplyer <= 0 && LevelIsOver()) {
+            AngryTime(-1);
+            NeedRes.reset();
+            if (OrderPanel) OrderPanel->ShowOrder(std::nullopt);
+            break;
+        }
         AngryTime(AngryTime() - engine::Time::deltaTime() * timeScaleMultiplyer);
         co_await engine::NextFrame();
     }
@@ -194,7 +214,11 @@ int ClientPlace::GetNeedResourses() {
     const size_t before = need.size();
     std::erase_if(need, [level](const Resource& r) { return !level || !level->IsExistResourse(r); });
     // Each entry takes its own item: two of a kind need two on the tray.
-    std::erase_if(need, [](const Resource& r) { return Inventory::ChangeInventoryObject(r, -1); });
+    std::erase_if(need, [this](const Resource& r) {
+        if (!Inventory::ChangeInventoryObject(r, -1)) return false;
+        _servedGood = r;
+        return true;
+    });
     if (OrderPanel) OrderPanel->ShowOrder(NeedRes);
     return static_cast<int>(before - need.size());
 }
@@ -206,6 +230,7 @@ void ClientPlace::ClientNextAnimation() {
 void ClientPlace::FreePlace() {
     FreeClients();
     NeedRes.reset();
+    _servedGood.reset();
     if (OrderPanel) OrderPanel->ShowOrder(std::nullopt);
 }
 
@@ -220,7 +245,15 @@ engine::Vec3 ClientPlace::IncomePosition() const {
 }
 
 void ClientPlace::ShowDish(bool shown) {
-    if (Dish) Dish->SetActive(shown);
+    if (!Dish) return;
+    // The dish is what was served (a coffee, a slice of cake); the place's own
+    // plate only when nothing was handed over.
+    if (shown)
+        if (auto* renderer = Dish->GetComponent<engine::SpriteRenderer>()) {
+            if (!_emptyDish) _emptyDish = renderer->sprite;
+            renderer->sprite = _servedGood ? _servedGood : _emptyDish;
+        }
+    Dish->SetActive(shown);
 }
 
 }  // namespace game

@@ -158,6 +158,9 @@ class ClientPlace : public engine::Component,
     // A wait of this visit ran out of patience; a wait got everything it asked for.
     bool _visitLost = false;
     bool _visitServed = false;
+    // The good last handed over in this visit: the dish on the table shows it.
+    Resource _servedGood;
+    Resource _emptyDish;
 };
 
 }  // namespace game

@@ -35,6 +35,8 @@ class KeepsTextTable : public ::testing::Test {
 struct Played {
     game::LevelOutcome outcome;
     game::GuestTally guests;
+    // Hearts collected in the level (the test levels have no heart bar to read).
+    int hearts = 0;
     // Pointer presses that reached the game after the guests started coming,
     // and the game seconds since then.
     int pressesInLevel = 0;
@@ -65,6 +67,7 @@ Played Play(const std::string& scene, game::BotKind kind, uint64_t seed, const s
     EXPECT_TRUE(game::LevelController::LastOutcome) << scene << " did not reach its result";
     if (game::LevelController::LastOutcome) played.outcome = *game::LevelController::LastOutcome;
     if (engine::Scene* s = engine::SceneManager::ActiveScene()) played.guests = game::GuestTally::Of(*s);
+    if (game::LevelController::Instance) played.hearts = game::LevelController::Instance->heartCount;
     return played;
 }
 
@@ -90,6 +93,15 @@ TEST_F(BotPlayerTest, ExpertServesTheGuestsOfTheTestLevelsAndBeatsIdle) {
         EXPECT_GT(expert.outcome.money, idle.outcome.money);
         EXPECT_GE(expert.outcome.stars[0], idle.outcome.stars[0]);
     }
+}
+
+TEST_F(BotPlayerTest, ExpertWatersTheFlowerpotWheneverItBlooms) {
+    // The café's flowerpot blooms again 15 s after each watering and the idle
+    // player never waters it: an attentive player waters it at every bloom.
+    Played expert = Play("kitchen_test", game::BotKind::Expert, 5);
+    Played idle = Play("kitchen_test", game::BotKind::Idle, 5);
+    EXPECT_EQ(idle.hearts, 0);
+    EXPECT_GE(expert.hearts, static_cast<int>(expert.secondsInLevel / 15));
 }
 
 TEST_F(BotPlayerTest, MasherClicksTheCafeAtAHumanPaceAndEarnsLessThanTheExpert) {

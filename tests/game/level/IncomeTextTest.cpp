@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/text/TextReplaceController.h"
 #include "tests/game/level/LevelFixture.h"
 
 using namespace leveltest;
@@ -60,7 +61,8 @@ TEST_F(IncomeTextTest, ShowsTheLabelAndTheHeartAndGoesAfterItsRise) {
     GameObject* text = level.messages->GetChild(0);
     auto texts = text->GetComponentsInChildren<engine::Text>();
     EXPECT_EQ(texts[0]->text, "+");
-    EXPECT_EQ(texts[1]->text, "FromPhoto");
+    // The label in the language loaded (the key itself when no table is).
+    EXPECT_EQ(texts[1]->text, game::TextReplaceController::GetTextByKey("FromPhoto"));
     EXPECT_TRUE(text->GetComponentInChildren<engine::Image>()->enabled());
     EXPECT_GT(text->transform().localScale().x, 0.f);
     EXPECT_LE(text->transform().localScale().x, 1.f);

@@ -5,6 +5,7 @@
 
 #include "VisitWorld.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game::testing {
 namespace {
@@ -57,6 +58,27 @@ TEST(ClientPlaceWait, WithoutPatienceLossOnlyTheDeliveryEndsTheWait) {
     EXPECT_EQ(place.GetNeedResourses(), 1);
     world.Run(VisitWorld::kStep);
     EXPECT_FALSE(wait.running());
+}
+
+TEST(ClientPlaceWait, AnOrderWithoutPatienceIsDroppedWhenTheLevelIsOver) {
+    // A delivery box still waiting when the place has closed keeps its order
+    // while guests are being served; when the last one has left, its bubble goes.
+    VisitWorld world;
+    ClientPlace& place = *world.tableA;
+    place.timeScaleMultiplyer = 0;
+    place.AngryTime(100);
+    world.level->InGameClientCount = 1;
+    engine::RoutineHandle wait = place.StartRoutine(place.AwaiteCycle(Order{world.coffee}));
+    engine::GameObject* bubble = place.OrderPanel->gameObject()->GetChild(0);
+    world.level->IsEndLevel = true;
+    world.Run(5);
+    EXPECT_TRUE(wait.running());
+    EXPECT_TRUE(bubble->activeSelf());
+    world.level->InGameClientCount = 0;
+    world.Run(VisitWorld::kStep);
+    EXPECT_FALSE(wait.running());
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_LT(place.AngryTime(), 0) << "no heart for a dropped delivery";
 }
 
 TEST(ClientPlaceWait, HandOverTakesOneTrayItemPerEntryAndDropsWhatCannotBeMade) {
@@ -183,6 +205,30 @@ TEST(Eat, EatingTimeComesFromTheArgumentOrThePlace) {
         EXPECT_NEAR(RunState(world, eat), c.seconds, 1.5 * VisitWorld::kStep) << c.argument;
         EXPECT_TRUE(world.tableA->Dish->activeSelf()) << "the dish stays until it is taken";
     }
+}
+
+TEST(Eat, TheDishShowsTheGoodLastServedAndThePlateWithoutOne) {
+    VisitWorld world;
+    ClientPlace& place = *world.tableA;
+    auto* plate = place.Dish->AddComponent<engine::SpriteRenderer>();
+    const auto emptyPlate = world.pie;
+    plate->sprite = emptyPlate;
+    place.AngryTime(50);
+    P::Eat eat(0.1f);
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, emptyPlate) << "nothing handed over";
+    place.StartRoutine(place.AwaiteCycle(Order{world.coffee, world.cake}));
+    world.PutOnTray(world.coffee);
+    place.GetNeedResourses();
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, world.coffee);
+    world.PutOnTray(world.cake);
+    place.GetNeedResourses();
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, world.cake);
+    place.FreePlace();
+    RunState(world, eat);
+    EXPECT_EQ(plate->sprite, emptyPlate) << "the next visit starts with the plate";
 }
 
 TEST(NotEndLevelReset, AfterClosingTheRestOfTheVisitFinishesAtOnceWithoutMoney) {

@@ -83,5 +83,22 @@ TEST(ClientAnimationSet, GroupUsesEveryLookOnceBeforeRepeating) {
     }
 }
 
+TEST(ClientAnimationSet, LooksWornInTheCafeComeLast) {
+    ClientAnimationSet set;
+    for (int i = 0; i < 4; ++i) set.Add(std::make_shared<engine::AnimatorController>());
+    const auto& all = set.CharacterAnimationControllers;
+    const std::vector<ClientLook> worn{all[0], all[2]};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        engine::Random::InitState(seed);
+        auto two = set.GetRandomAnimationControllers(2, worn);
+        ASSERT_EQ(two.size(), 2u);
+        for (const ClientLook& look : two) EXPECT_TRUE(look == all[1] || look == all[3]);
+        EXPECT_NE(two[0], two[1]);
+        // With more guests than free looks the least worn come again.
+        auto three = set.GetRandomAnimationControllers(3, {all[0], all[2], all[2]});
+        EXPECT_EQ(three[2], all[0]);
+    }
+}
+
 }  // namespace
 }  // namespace game
