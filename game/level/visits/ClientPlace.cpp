@@ -20,6 +20,8 @@ namespace game {
 
 THC_REGISTER_COMPONENT(ClientPlace)
 
+// Awaited by LiveCycle, the place's own routine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 engine::Routine ClientPlace::State::Execute(ClientPlace& /*clientPlace*/) {
     co_return;
 }
