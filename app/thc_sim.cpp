@@ -224,7 +224,8 @@ struct Start {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that reaches here is a fault: the run stops with its message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     const std::string usage = std::string(kUsage) + "               " + game::BuildOverrides::Usage() + "\n";
     const app::Program program{"thc-sim", usage.c_str()};
     auto Usage = [&program](const std::string& error) { return app::Usage(program, error); };

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
             engine::App::SetAssetsPath(fs::absolute(argv[++i]));
             continue;
         }
-        if (arg.rfind("-", 0) == 0) {
+        if (arg.rfind('-', 0) == 0) {
             std::cerr << "thc-validate: unknown option " << arg << "\n";
             return 2;
         }

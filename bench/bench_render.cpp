@@ -7,6 +7,7 @@
 
 #include <time.h>
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -34,7 +35,7 @@ std::vector<std::shared_ptr<Sprite>> MakeSprites() {
     for (int t = 0; t < kTextures; ++t) {
         auto b = Bitmap::Create(32, 32);
         for (int i = 0; i < 32 * 32; ++i) {
-            uint8_t* p = b->data() + i * 4;
+            uint8_t* p = b->data() + static_cast<std::ptrdiff_t>(i) * 4;
             p[0] = static_cast<uint8_t>(t * 12), p[1] = static_cast<uint8_t>(255 - t * 10), p[2] = 128;
             p[3] = (i % 32 < 4) ? 0 : 255;
         }
@@ -150,7 +151,8 @@ void BuildInterface() {
         auto* cell = GameObject::Create("Cell", root, true);
         auto* rt = cell->rectTransform();
         rt->SetAnchors({0, 0}, {0, 0});
-        rt->anchoredPosition = {60.f + (i % 10) * 120.f, 40.f + (i / 10) * 66.f};
+        const int row = i / 10, column = i % 10;
+        rt->anchoredPosition = {60.f + column * 120.f, 40.f + row * 66.f};
         rt->sizeDelta = {110, 60};
         auto* img = cell->AddComponent<Image>();
         img->sprite = panel;

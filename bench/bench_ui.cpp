@@ -47,7 +47,8 @@ void BuildMenu() {
     }
     for (int i = 0; i < 100; ++i) {
         auto* crate = GameObject::Create("Crate");
-        crate->transform().SetPosition({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5, 0});
+        const int row = i / 10, column = i % 10;
+        crate->transform().SetPosition({static_cast<float>(column) - 5, static_cast<float>(row) - 5, 0});
         crate->AddComponent<BoxCollider2D>();
     }
 }

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format xvfb xauth ccache lame librsvg2-bin python3-fonttools
   desktop-file-utils appstream dpkg-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy-19
 )
 
 missing=()

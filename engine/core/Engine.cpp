@@ -42,7 +42,9 @@ Engine::Engine(const EngineOptions& options) {
     persistent_->loaded_ = true;
 }
 
-Engine::~Engine() {
+// A component that throws while the game shuts down is a fault to stop at,
+// as a destructor does.
+Engine::~Engine() {  // NOLINT(bugprone-exception-escape)
     // Tear down like a quit: every active component hears of it first, then
     // every object gets OnDisable and OnDestroy.
     for (Component* c : std::vector<Component*>(updaters_))

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "engine/core/Files.h"
@@ -28,7 +29,8 @@ std::shared_ptr<Bitmap> FromSurface(SDL_Surface* surface, std::string& error) {
     auto bitmap = Bitmap::Create(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(bitmap->At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(bitmap->At(0, y),
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     static_cast<size_t>(bitmap->pitch()));
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -149,13 +150,12 @@ std::vector<Line> LayOut(const FontSet& set, const TextRequest& req) {
             Line& line = lines.back();
             Line candidate = line;
             candidate.insert(candidate.end(), cps.begin() + w, cps.begin() + end);
-            if (req.wrapWidth <= 0 ||
+            // The word joins the line when it fits, or when the line is empty.
+            if (req.wrapWidth <= 0 || line.empty() ||
                 Width(set, candidate.data(), TrimmedLength(candidate)) <= req.wrapWidth) {
                 line = std::move(candidate);
-            } else if (!line.empty()) {
-                lines.emplace_back(cps.begin() + w, cps.begin() + end);
             } else {
-                line = std::move(candidate);
+                lines.emplace_back(cps.begin() + w, cps.begin() + end);
             }
             // A line that is still too wide holds one long word: break it
             // between characters.
@@ -201,7 +201,7 @@ void BlitAlpha(SDL_Surface* glyphs, Bitmap& out, int x0, int y0) {
         int ty = y0 + y;
         if (ty < 0 || ty >= out.height()) continue;
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) +
-                                                            y * glyphs->pitch);
+                                                            static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
         for (int x = 0; x < glyphs->w; ++x) {
             int tx = x0 + x;
             if (tx < 0 || tx >= out.width()) continue;

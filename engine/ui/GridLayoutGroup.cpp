@@ -25,7 +25,8 @@ float AlignX(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
 float AlignY(TextAnchor a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+    const int row = static_cast<int>(a) / 3;
+    return static_cast<float>(row) * 0.5f;
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ const ObjectsTestRecipe* ObjectsTestPlayer::RecipeFor(const Resource& res) const
     return nullptr;
 }
 
+// Awaited only, by itself, with a recipe of this player's own list.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 engine::Routine ObjectsTestPlayer::Make(const ObjectsTestRecipe& recipe) {
     for (const auto& obj : recipe.Clicks) {
         if (!obj) continue;

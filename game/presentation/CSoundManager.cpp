@@ -85,7 +85,7 @@ void CSoundManager::GiveButtonsSounds() {
 }
 
 void CSoundManager::StartSound(engine::Component* sender, engine::AudioSource* audioSorce,
-                               std::shared_ptr<engine::AudioClip> clip, float time) {
+                               const std::shared_ptr<engine::AudioClip>& clip, float time) {
     if (!clip || !audioSorce) return;
     CSoundManager* m = Instance.get();
     if (sender && m) {
@@ -123,7 +123,7 @@ void CSoundManager::PlayOnInterfaceSource(const std::shared_ptr<engine::AudioCli
     buttonSoundSource->PlayOneShot(clip, soundVolume);
 }
 
-void CSoundManager::StartButtonSound(std::shared_ptr<engine::AudioClip> clip) {
+void CSoundManager::StartButtonSound(const std::shared_ptr<engine::AudioClip>& clip) {
     if (Instance) Instance->PlayOnInterfaceSource(clip, false);
 }
 

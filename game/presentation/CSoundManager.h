@@ -36,8 +36,8 @@ class CSoundManager : public engine::Component {
     // Plays clip on the caller's own source; with time at least two lengths
     // the clip loops exactly time / length whole times (sender owns the stop).
     static void StartSound(engine::Component* sender, engine::AudioSource* audioSorce,
-                           std::shared_ptr<engine::AudioClip> clip, float time);
-    static void StartButtonSound(std::shared_ptr<engine::AudioClip> clip);
+                           const std::shared_ptr<engine::AudioClip>& clip, float time);
+    static void StartButtonSound(const std::shared_ptr<engine::AudioClip>& clip);
     static void ButtonClick();
     static void ButtonPointerEnter();
     static void StartSceneMusic();

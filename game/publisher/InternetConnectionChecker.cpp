@@ -116,7 +116,7 @@ InternetConnectionChecker::Response InternetConnectionChecker::Get(const std::st
     char buffer[4096];
     for (;;) {
         if (bodyStart != std::string::npos && received.size() - bodyStart >= maxBody) break;
-        if (received.size() > 64 * 1024) return failed();  // a head this long is no answer
+        if (received.size() > size_t{64} * 1024) return failed();  // a head this long is no answer
         if (!WaitFor(s.fd(), POLLIN, deadline)) return failed();
         const ssize_t n = ::recv(s.fd(), buffer, sizeof buffer, 0);
         if (n == 0) break;

@@ -207,6 +207,7 @@ ResultCode Promotion::enforce(const PromotionEvent& event, std::function<void()>
         slots.promotions.emplace(request, std::move(onPromotionClosed));
     }
     const auto result = static_cast<ResultCode>(
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the library hands the request number back as is
         promotions.enforce(&record, &OnPromotionClosed, reinterpret_cast<void*>(request)) & 0xFF);
     // Nothing was shown, so nothing will be closed.
     if (result != ResultCode::Success && request) {

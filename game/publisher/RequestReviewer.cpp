@@ -7,6 +7,8 @@ namespace mvsdkInterface {
 namespace {
 // No store on this desktop: every request fails as a phone without the store
 // would.
+// Awaited by ShowText, as the interface says.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 class DesktopReviewService : public IReviewService {
   public:
     engine::Routine RequestReviewFlow(Answer& answer) override {
@@ -18,6 +20,7 @@ class DesktopReviewService : public IReviewService {
         answer.error = "PlayStoreNotFound";
     }
 };
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 }  // namespace
 
 engine::Routine RequestReviewer::ShowText() {

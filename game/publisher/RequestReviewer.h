@@ -17,7 +17,9 @@ class IReviewService {
         std::string error;  // empty when the step succeeded
         std::string reviewInfo;
     };
-    // Each fills its answer and ends when the store has answered.
+    // Each fills its answer and ends when the store has answered. ShowText
+    // awaits each to its end with answers of its own frame: only so may a
+    // routine take references.
     virtual engine::Routine RequestReviewFlow(Answer& answer) = 0;
     virtual engine::Routine LaunchReviewFlow(const std::string& reviewInfo, Answer& answer) = 0;
 };

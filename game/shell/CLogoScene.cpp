@@ -89,7 +89,6 @@ void CLogoChange::Start() {
     }
     const std::string language = TextReplaceController::GetLastOrDefaultLanguage();
     const std::string path = "Logos/logo_" + language;
-    std::string error;
     // Only plain language codes name a file; anything else takes the English logo.
     const bool plain = std::all_of(language.begin(), language.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||

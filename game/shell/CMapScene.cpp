@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -349,6 +350,7 @@ void CMapScene::PlayLastLevel() {
     if (button && button->interactable) button->onClick.Invoke();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): scene data calls it; operations take values
 void CMapScene::SetAfterCartooneScene(std::string name) {
     ProfileManager::SetString("AfterCartooneScene", name);
 }
@@ -368,7 +370,7 @@ void CMapScene::PlaceBubble(engine::GameObject* button, const std::string& text)
 }
 
 void CMapScene::ShowBubble(std::string key) {
-    PlaceBubble(nullptr, TextReplaceController::GetText(key));
+    PlaceBubble(nullptr, TextReplaceController::GetText(std::move(key)));
 }
 
 void CMapScene::ShowBubbleNamedButton(engine::GameObject* button, int32_t openLevel) {

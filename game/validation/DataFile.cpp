@@ -35,7 +35,8 @@ void LoadAsAsset(const std::string& name, Problems& problems) {
 }  // namespace
 
 std::unique_ptr<DataFile> DataFile::Load(const std::filesystem::path& file, Problems& problems) {
-    auto data = std::unique_ptr<DataFile>(new DataFile);
+    // The constructor is private to Load.
+    auto data = std::unique_ptr<DataFile>(new DataFile);  // NOLINT(modernize-make-unique)
     data->name_ = engine::Assets::Relative(file);
     data->scene_ = std::make_unique<engine::Scene>(file.stem().string());
     std::string error;

@@ -42,7 +42,10 @@ const std::vector<std::vector<std::pair<int, int>>> kRhythms = {
 Buffer Render(const Piece& p) {
     const double beat = 60.0 / p.bpm, eighth = beat / 2;
     const double swing = beat * 0.58;  // the off-beat eighth comes a little late
-    auto at = [&](int bar, int e) { return bar * 4 * beat + (e / 2) * beat + (e % 2 ? swing : 0.0); };
+    auto at = [&](int bar, int e) {
+        const int beatInBar = e / 2;
+        return bar * 4 * beat + beatInBar * beat + (e % 2 ? swing : 0.0);
+    };
     Buffer out(p.bars.size() * 4 * beat);
     Noise choice(p.seed);
     int last = p.melodyOctave;

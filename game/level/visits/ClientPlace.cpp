@@ -31,6 +31,8 @@ bool LevelIsOver() {
 
 }  // namespace
 
+// Awaited by LiveCycle, the place's own routine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 engine::Routine ClientPlace::State::Execute(ClientPlace& /*clientPlace*/) {
     co_return;
 }

@@ -29,6 +29,11 @@ WorkerType OwnTypeOr(WorkerType stateType, WorkerType placeType) {
     return stateType == WorkerType::CLICK ? placeType : stateType;
 }
 
+// Every step of a visit is a routine that takes the place by reference: the
+// place's LiveCycle awaits each to its end, and the place owns that routine,
+// so the engine stops it before the place is gone.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 // Steps 1 to 3 of an order: take the next order and wait for it with
 // patience. Answers through `waited` whether there was an order to wait for.
 engine::Routine WaitForOrder(ClientPlace& place, OrderSequence& orders, bool& waited) {
@@ -225,5 +230,7 @@ void ClientPlace::ShowPhotoOrder::WorkerArrived(ClientPlace& place, Worker& w) {
     place.GetNeedResourses();
     place.StartRoutine(place.WorkingPlace(&w, "Photo", 3.1f));
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace game

@@ -45,7 +45,7 @@ TEST_F(AssetsFolder, EverySpellingOfAPathIsOneAsset) {
     for (std::string spelling : {"sounds/beep.wav", "sounds/./beep.wav", "sounds//beep", "./sounds/beep"})
         EXPECT_EQ(Assets::Load<AudioClip>(spelling), clip) << spelling;
     // The folder itself may be named with a trailing separator or detours.
-    for (auto root : {dir_.path() / "", dir_.path() / "sounds" / ".."}) {
+    for (const auto& root : {dir_.path() / "", dir_.path() / "sounds" / ".."}) {
         App::SetAssetsPath(root);
         EXPECT_EQ(Assets::Load<AudioClip>("sounds/beep"), clip) << root;
     }
@@ -99,7 +99,7 @@ TEST(Files, ReadAndMappedFilesHoldExactlyTheBytes) {
     EXPECT_TRUE(empty.ok());
     EXPECT_TRUE(empty.bytes().empty());
     // Nothing to read: no file, or a folder.
-    for (auto missing : {dir.path() / "none.bin", dir.path()}) {
+    for (const auto& missing : {dir.path() / "none.bin", dir.path()}) {
         EXPECT_FALSE(ReadFile(missing)) << missing;
         EXPECT_FALSE(MappedFile(missing).ok()) << missing;
     }

@@ -26,6 +26,10 @@ struct RoutineTest : ::testing::Test {
     }
 };
 
+// The routines below write to the fixture's log and counters, which outlive
+// the engine that runs them.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 Routine Counter(std::vector<std::string>& log) {
     log.push_back("begin");
     co_await NextFrame();
@@ -152,5 +156,7 @@ TEST_F(RoutineTest, StopsWhenOwnerIsDeactivatedDestroyedOrStopped) {
     EXPECT_EQ(engine.routines().count(), 0u);
     EXPECT_FALSE(host->gameObject()->activeSelf() && !host->StartRoutine(Forever(a)).running());
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace

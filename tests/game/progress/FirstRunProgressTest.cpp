@@ -78,7 +78,10 @@ TEST_F(FirstRunProgressTest, FirstRunAsksForANameAndTheWonStarsSurviveAStop) {
         ro.seed = kSeed;
         ro.maxSeconds = 1500;
         ro.beforeFrame = [&] {
-            if (wait > 0 && --wait > 0) return;
+            if (wait > 0) {
+                --wait;
+                if (wait > 0) return;
+            }
             switch (step) {
                 case Step::WaitPanel:
                     if (Shown(entry)) step = Step::Clear;

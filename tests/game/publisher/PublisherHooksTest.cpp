@@ -193,6 +193,8 @@ TEST_F(PublisherHooksTest, TheReviewPromptOnlyLogsTheStoresError) {
     MvController::RequestReviewFlow();
     Frames(3);
 
+    // Awaited by ShowText.
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     struct LaunchFails : mvsdkInterface::IReviewService {
         engine::Routine RequestReviewFlow(Answer& a) override {
             a.reviewInfo = "info";
@@ -203,6 +205,7 @@ TEST_F(PublisherHooksTest, TheReviewPromptOnlyLogsTheStoresError) {
             a.error = "launch failed with " + info;
         }
     };
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     mvsdkInterface::RequestReviewer::Service = std::make_shared<LaunchFails>();
     MvController::RequestReviewFlow();
     Frames(3);

@@ -15,6 +15,9 @@ namespace {
 
 using P = ClientPlace;
 
+// The steps below are awaited by the place's LiveCycle, as the game's are.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 // Notes the time at which a place started the script.
 class Stamp : public P::State {
   public:
@@ -37,6 +40,8 @@ class Hold : public P::State {
   private:
     double seconds_;
 };
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 // A queue whose visits only note when they were sent.
 class StampingQueue : public ClientQueue {
@@ -93,7 +98,7 @@ TEST(ClientQueue, FreePlacesAreChosenEquallyOften) {
     for (int i = 0; i < kDraws; ++i) counts[q->GetRandomFreeClientPlase()]++;
     EXPECT_EQ(counts.count(world.tableB), 0u) << "a busy place is never chosen";
     EXPECT_EQ(counts.count(nullptr), 0u);
-    for (auto& [place, n] : counts) EXPECT_NEAR(n, kDraws / 3, 500) << place->gameObject()->name();
+    for (auto& [place, n] : counts) EXPECT_NEAR(n, kDraws / 3.0, 500) << place->gameObject()->name();
 
     for (auto& p : places) p->SetOrder({std::make_shared<Hold>(1000)});
     EXPECT_EQ(q->GetRandomFreeClientPlase(), nullptr);
