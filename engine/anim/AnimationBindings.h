@@ -46,6 +46,11 @@ struct FloatBinding {
     uint8_t axis = 0;  // of a transform vector: 0 x, 1 y, 2 z
 
     bool stepped() const { return builtin == Builtin::Active || applyOnOff != nullptr; }
+    // True for the transform's vectors, whose state is all in the transform.
+    bool onTransform() const {
+        return builtin == Builtin::LocalPosition || builtin == Builtin::LocalScale ||
+               builtin == Builtin::LocalEulerAngles;
+    }
     void Apply(GameObject& o, float v) const {
         switch (builtin) {
             case Builtin::None:

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -176,7 +177,13 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& t
     for (ClipTargets::Bound& b : targets.bound_) {
         targets.Recheck();
         if (!b.live) continue;
-        if (b.still)
+        if (b.still && b.still->onTransform()) {
+            const Transform& t = b.live->transform();
+            if (b.settled == t.writeStamp()) continue;
+            b.still->Apply(*b.live, b.stillValue);
+            // Setting a NaN writes again every time, as if it were new.
+            b.settled = std::isnan(b.stillValue) ? 0 : b.live->transform().writeStamp();
+        } else if (b.still)
             b.still->Apply(*b.live, b.stillValue);
         else
             Apply(*b.curve, *b.live, time, b.key);

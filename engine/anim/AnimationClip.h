@@ -110,6 +110,10 @@ class ClipTargets {
         const FloatBinding* still;
         float stillValue;
         size_t key;  // the key the curve was last sampled at
+        // Of a still transform value: the transform's write stamp once the
+        // value was in place (0: not yet). While the stamp reads the same,
+        // nothing has moved the transform and the value needs no setting.
+        uint64_t settled = 0;
     };
     // Checks the targets again when objects have gone since the last check.
     void Recheck();

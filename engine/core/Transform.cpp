@@ -19,9 +19,11 @@ void Transform::Invalidate() {
 void Transform::SetLocalPosition(Vec3 p) {
     if (p == pos_) return;
     pos_ = p;
+    Touch();
     Invalidate();
 }
 void Transform::SetLocalRotation(Quat q) {
+    Touch();  // the angles read back from the quaternion from now on
     eulerKnown_ = false;
     if (q == rot_) return;
     rot_ = q;
@@ -42,6 +44,7 @@ void Transform::SetLocalEulerAngles(Vec3 e) {
 void Transform::SetLocalScale(Vec3 s) {
     if (s == scale_) return;
     scale_ = s;
+    Touch();
     Invalidate();
 }
 

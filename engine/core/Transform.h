@@ -7,6 +7,7 @@
 // than coming back as 269.99998 from the quaternion), so an animation that
 // turns one axis keeps the others exactly where they were; a rotation set any
 // other way reads back from the quaternion (angles in 0 ... 360).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,7 +18,7 @@ class GameObject;
 
 class Transform {
   public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner) { Touch(); }
     virtual ~Transform() = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -48,10 +49,16 @@ class Transform {
 
     // Changes since the last call; the renderer uses it to skip clean objects.
     bool hasChanged = true;
+    // Unique to this transform and moved on by every change of its local
+    // values (and by every rotation set, after which the angles read back
+    // from the quaternion): while it reads as before, the local position,
+    // rotation, angles and scale read as they did. A parent's move leaves it.
+    uint64_t writeStamp() const { return writeStamp_; }
 
   protected:
     friend class GameObject;
     void Invalidate();
+    void Touch() { writeStamp_ = ++writeClock_; }
     Vec3 ReadEulerAngles() const;
     GameObject* owner_;
     Vec3 pos_{}, scale_{1, 1, 1};
@@ -61,6 +68,8 @@ class Transform {
     mutable bool eulerKnown_ = false;
     mutable Mat4 world_, inverse_;
     mutable bool worldDirty_ = true, inverseDirty_ = true;
+    uint64_t writeStamp_ = 0;
+    static inline uint64_t writeClock_ = 0;
 };
 
 // The transform of interface objects: a rectangle placed inside the parent's

@@ -117,6 +117,36 @@ TEST_F(AnimationClipTest, LeavesWhatItDoesNotAnimate) {
     clip->SampleAnimation(nullptr, 0.5f);  // nothing to animate: nothing happens
 }
 
+// A value that holds all clip long is set again once anything else has moved
+// or turned the object, or given it a new kind of transform.
+TEST(AnimationClipStill, SetsItsValueAgainAfterOthersMoveTheObject) {
+    Engine engine;
+    GameObject* hero = GameObject::Create("Hero");
+    std::string error;
+    auto clip = ParseClip(R"({ "length": 1, "curves": [
+        { "path": "", "type": "Transform", "property": "localPosition.x", "keys": [[0, 2]] },
+        { "path": "", "type": "Transform", "property": "localEulerAngles.z", "keys": [[0, 270]] } ] })",
+                          error);
+    ASSERT_TRUE(clip) << error;
+    ClipTargets targets;
+    clip->SampleAnimation(hero, 0, targets);
+    EXPECT_EQ(hero->transform().localPosition().x, 2);
+    EXPECT_EQ(hero->transform().localEulerAngles().z, 270);
+
+    hero->transform().SetLocalPosition({7, 1, 0});
+    clip->SampleAnimation(hero, 0.5f, targets);
+    EXPECT_EQ(hero->transform().localPosition(), Vec3(2, 1, 0));
+
+    hero->transform().SetLocalRotation(Quat::Euler(0, 0, 10));
+    clip->SampleAnimation(hero, 0.5f, targets);
+    EXPECT_EQ(hero->transform().localEulerAngles().z, 270);
+
+    hero->MakeRectTransform();
+    hero->transform().SetLocalPosition({5, 0, 0});
+    clip->SampleAnimation(hero, 0.75f, targets);
+    EXPECT_EQ(hero->transform().localPosition().x, 2);
+}
+
 // Pictures of the world and of the interface: swapped sprites, faded and
 // tinted colour channels, stepped flips and a filling gauge.
 TEST(AnimationClipPictures, SamplesSpritesColoursFlipsAndFill) {
