@@ -203,7 +203,8 @@ TEST_F(MapTest, TheMapOpensOnTheSettingOfTheNextLevel) {
     EXPECT_FALSE(IsOpen(62));
 }
 
-TEST_F(MapTest, LevelsWithoutAShippedSceneStayLocked) {
+// Every extra ships now; each opens with its setting's story.
+TEST_F(MapTest, ShippedExtrasOpenWithTheirSettingsStory) {
     game::BuildOverrides::SetEdition("collector");
     for (int n = 1; n <= 50; ++n) WinFirstStar(n);
     OpenMap();
@@ -212,7 +213,8 @@ TEST_F(MapTest, LevelsWithoutAShippedSceneStayLocked) {
     EXPECT_TRUE(IsOpen(112));   // and the lodge's with the lodge's
     EXPECT_TRUE(IsOpen(107));   // the beach's extras open with its story
     EXPECT_TRUE(IsOpen(103));   // and the café's card game with the café's
-    EXPECT_FALSE(IsOpen(101));  // no scene yet
+    EXPECT_TRUE(IsOpen(101));   // the café's bonus levels too
+    EXPECT_FALSE(IsOpen(102));  // the second waits for the first
 }
 
 TEST_F(MapTest, WithEveryLevelDoneThePlayButtonAimsAtTheLastLevel) {
