@@ -12,7 +12,7 @@ namespace {
 // first story level; extra levels come on their own.
 bool IsDue(int level) {
     using namespace LevelNumbers;
-    const LevelKind kind = KindOf(level);
+    const LevelKind kind = LevelNumbers::KindOf(level);
     if (kind != LevelKind::Story && kind != LevelKind::Challenge) return false;
     return engine::SceneManager::Exists(SceneName(SettingIndex(level) * 10 + 1));
 }
