@@ -374,8 +374,11 @@ def prefab():
                        [sign] + replays))
 
     bubble = obj("Bubble", rect(0, 0, 10, 10), [], [
-        obj("Back", rect(0, 150, 300, 92), [image("sprites/setting0/place/bubble", sliced=False)],
-            [obj("Text", rect(0, 6, 260, 60), [text("", 26, "#4a4e69")])])], active=False)
+        # The bubble picture keeps its shape (220 x 150, its tail below the body's left
+        # part): it stands right of the button so that the tail points down at it, and
+        # the text sits in the body, above the middle of the picture.
+        obj("Back", rect(75, 170, 260, 177), [image("sprites/setting0/place/bubble", sliced=False)],
+            [obj("Text", rect(0, 19, 220, 100), [text("", 26, "#4a4e69")])])], active=False)
 
     move = obj("Move", rect(0, 0, 10, 10), [], [
         obj("BG", rect(0, 0, 10, 10), [], bgs),
