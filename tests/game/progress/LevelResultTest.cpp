@@ -299,10 +299,17 @@ TEST_F(LevelDescriptionTest, LaterShowsHideTheHeartAndUnusedSlots) {
     for (size_t k = 0; k < slots_.size(); ++k)
         EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < asked) << k;
     EXPECT_TRUE(stars_->GetChild(3)->activeSelf());
-    d->Show(101);  // an extra level: no heart, and no task list
+    // Extra levels have no heart; after one that asks for six goods, one that
+    // asks for three hides the slots it does not use.
+    d->Show(102);
+    d->Show(101);
     EXPECT_FALSE(stars_->GetChild(3)->activeSelf());
     EXPECT_TRUE(stars_->GetChild(2)->activeSelf());
-    for (auto* slot : slots_) EXPECT_FALSE(slot->gameObject()->activeSelf());
+    ASSERT_EQ(game::LevelTask::LoadFor(102)->Images.size(), slots_.size());
+    const size_t fewer = game::LevelTask::LoadFor(101)->Images.size();
+    ASSERT_LT(fewer, slots_.size());
+    for (size_t k = 0; k < slots_.size(); ++k)
+        EXPECT_EQ(slots_[k]->gameObject()->activeSelf(), k < fewer) << k;
 }
 
 TEST_F(LevelDescriptionTest, CartoonOpensFirstAndRemembersTheLevel) {
