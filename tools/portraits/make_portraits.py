@@ -134,13 +134,13 @@ def write_cast(cast):
 def wardrobe(folder):
     """The setting's Wardrobe, from its people script (tools/<folder>/people.py)."""
     here = os.path.join(ROOT, "tools", folder)
-    spec = importlib.util.spec_from_file_location(f"{folder}_people", os.path.join(here, "people.py"))
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location(f"{folder}_people", os.path.join(here, "people.py"))
+    module = importlib.util.module_from_spec(found)
     # As a script it finds its own folder's modules ("art") first.
     sys.path.insert(0, here)
     sys.modules.pop("art", None)
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     finally:
         sys.path.remove(here)
         sys.modules.pop("art", None)
