@@ -315,9 +315,7 @@ def graph():
     g.group_table(ARBOUR)
     g.single_table(FOUNTAIN)
     g.homes(HOME_HERO, HOME_WAITER)
-    lane = sorted((p["point"][0], i) for i, p in enumerate(g.points) if p["point"][1] == LANE)
-    for (_, a), (_, b) in zip(lane, lane[1:]):
-        g.link(a, b)
+    g.link_along(LANE)
     return g.done()
 
 

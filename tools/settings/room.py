@@ -95,6 +95,12 @@ class Graph:
     def link(self, a, b):
         self.edges.append([a, b])
 
+    def link_along(self, y):
+        """Links every point at height y to its neighbours left and right: a second walkway."""
+        row = sorted((p["point"][0], i) for i, p in enumerate(self.points) if p["point"][1] == y)
+        for (_, a), (_, b) in zip(row, row[1:]):
+            self.link(a, b)
+
     def on_aisle(self, x):
         if x not in self.aisle:
             self.aisle[x] = self.add(x, self.aisle_y)
