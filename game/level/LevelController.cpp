@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -108,10 +107,8 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
 
     // The resource counters in two passes: a counter whose ingredients no
     // one has registered yet waits until the others have registered theirs.
-    std::vector<FlagUseCounter*> counters, postponed;
-    for (engine::Scene* scene : engine::Engine::Get().scenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(counters);
-    for (FlagUseCounter* counter : counters)
+    std::vector<FlagUseCounter*> postponed;
+    for (FlagUseCounter* counter : engine::ComponentsInScenes<FlagUseCounter>())
         if (counter->LevelStart(true)) postponed.push_back(counter);
     for (FlagUseCounter* counter : postponed) counter->LevelStart(false);
     if (auto* inventory = gameObject()->GetComponentInChildren<Inventory>(true)) inventory->LevelStart();
@@ -120,11 +117,7 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
     // served completely before the next; the tray keeps its items meanwhile.
     if (ProfileManager::GetCommonProperty("isShowHint") != 0) {
         Inventory::IsRemovable = false;
-        std::vector<HardTutorialClientQueue*> tutorials;
-        for (engine::Scene* scene : engine::Engine::Get().scenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects())
-                root->GetComponentsInChildren(tutorials);
-        for (HardTutorialClientQueue* tutorial : tutorials) {
+        for (HardTutorialClientQueue* tutorial : engine::ComponentsInScenes<HardTutorialClientQueue>()) {
             engine::Ref<HardTutorialClientQueue> queue(tutorial);
             queue->LevelStart();
             const int n = queue ? queue->GetClientsCount() : 0;
@@ -136,10 +129,7 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
     }
     // Once the regular queues start, the player may throw items away.
     Inventory::IsRemovable = true;
-    std::vector<ClientQueue*> queues;
-    for (engine::Scene* scene : engine::Engine::Get().scenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(queues);
-    for (ClientQueue* queue : queues) queue->LevelStart();
+    for (ClientQueue* queue : engine::ComponentsInScenes<ClientQueue>()) queue->LevelStart();
 
     while (time > 0) {
         time -= engine::Time::deltaTime();
@@ -188,10 +178,7 @@ int LevelController::GetObjectCount(const std::string& _name) const {
 }
 
 void LevelController::AddAllObjects() {
-    std::vector<InteractableObject*> found;
-    for (engine::Scene* scene : engine::Engine::Get().scenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(found);
-    for (InteractableObject* obj : found) {
+    for (InteractableObject* obj : engine::ComponentsInScenes<InteractableObject>()) {
         LevelObjectsList.emplace_back(obj);
         MoveDepth(*obj->gameObject(), -kHiddenDepth);
     }
@@ -203,11 +190,7 @@ void LevelController::ActivateAllObjects() {
 }
 
 void LevelController::StartUpgrade() {
-    std::vector<IUpgradable*> upgradables;
-    for (engine::Scene* scene : engine::Engine::Get().scenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            root->GetComponentsInChildren(upgradables);
-    for (IUpgradable* upgradable : upgradables) upgradable->Upgrade();
+    for (IUpgradable* upgradable : engine::ComponentsInScenes<IUpgradable>()) upgradable->Upgrade();
 }
 
 void LevelController::AddMoney(const std::string& text, int count, engine::Vec3 position) {

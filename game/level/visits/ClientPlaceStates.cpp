@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "game/actors/Worker.h"
 #include "game/level/LevelController.h"
 #include "game/level/visits/Client.h"
@@ -194,8 +194,7 @@ engine::Routine ClientPlace::GetDishOff::Execute(ClientPlace& place) {
 
 engine::Routine ClientPlace::TutorialMoover::Execute(ClientPlace& place) {
     std::vector<ITutorialControl*> controls;
-    if (engine::Scene* scene = place.gameObject()->scene())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(controls);
+    if (const engine::Scene* scene = place.gameObject()->scene()) engine::ComponentsInScene(*scene, controls);
     if (controls.empty())
         engine::Log::Error(place.gameObject()->name() + " has a tutorial step but the level has no tutorial");
     else
