@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/ui/Button.h"
 #include "game/objects/CraftHolder.h"
 #include "game/objects/ItemRemoveAnimator.h"
@@ -45,19 +45,18 @@ void Inventory::HookTap(engine::GameObject* slot) {
 }
 
 void Inventory::LevelStart() {
-    engine::Scene* scene = gameObject()->scene();
+    const engine::Scene* scene = gameObject()->scene();
     if (!scene) return;
-    for (engine::GameObject* root : scene->GetRootGameObjects())
-        for (CraftHolder* holder : root->GetComponentsInChildren<CraftHolder>()) {
-            for (const CraftHolder::Triplet& t : holder->GetAllCraftsTriplets()) {
-                // A pair listed twice is a slip in the level's data: the first recipe stays.
-                if (!Crafts.emplace(SpritePairs{t.current, t.additional}, t.result).second)
-                    engine::Log::Error(holder->gameObject()->name() + ": recipe " +
-                                       (t.current ? t.current->name() : std::string("(empty)")) + " + " +
-                                       t.additional->name() + " is listed twice");
-                AditionalSprites.emplace(t.additional, t.additional);
-            }
+    for (CraftHolder* holder : engine::ComponentsInScene<CraftHolder>(*scene)) {
+        for (const CraftHolder::Triplet& t : holder->GetAllCraftsTriplets()) {
+            // A pair listed twice is a slip in the level's data: the first recipe stays.
+            if (!Crafts.emplace(SpritePairs{t.current, t.additional}, t.result).second)
+                engine::Log::Error(holder->gameObject()->name() + ": recipe " +
+                                   (t.current ? t.current->name() : std::string("(empty)")) + " + " +
+                                   t.additional->name() + " is listed twice");
+            AditionalSprites.emplace(t.additional, t.additional);
         }
+    }
 }
 
 bool Inventory::ChangeInventoryObject(const Resource& resourse, int32_t count) {
