@@ -1,9 +1,8 @@
 #include "game/progress/ImageUpgrade.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Collider2D.h"
 #include "game/level/LevelController.h"
@@ -24,10 +23,7 @@ void ImageUpgrade::OnEnable() {
     _imageUpgrade.emplace_back(this);
     if (!_upgradableImages.empty()) return;
     // The shop's first item takes the scene's upgradable scenery into the shop's look.
-    std::vector<UpgradableImage*> images;
-    for (engine::Scene* scene : engine::Engine::Get().scenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(images);
-    for (UpgradableImage* image : images) {
+    for (UpgradableImage* image : engine::ComponentsInScenes<UpgradableImage>()) {
         _upgradableImages.emplace_back(image);
         image->OffSprite();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
@@ -75,11 +76,10 @@ void PlayerControl::Start() {
 }
 
 void PlayerControl::CloseOtherPanelsOverTheMenu() {
-    engine::Scene* scene = gameObject()->scene();
+    const engine::Scene* scene = gameObject()->scene();
     if (!scene) return;
-    for (engine::GameObject* root : scene->GetRootGameObjects())
-        for (Panel* panel : root->GetComponentsInChildren<Panel>(true))
-            if (panel != self.get() && panel->Parent == self->Parent && panel->IsCurrent()) panel->Close();
+    for (Panel* panel : engine::ComponentsInScene<Panel>(*scene, true))
+        if (panel != self.get() && panel->Parent == self->Parent && panel->IsCurrent()) panel->Close();
 }
 
 void PlayerControl::OnEnable() {

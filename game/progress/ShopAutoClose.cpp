@@ -1,8 +1,8 @@
 #include "game/progress/ShopAutoClose.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -25,11 +25,7 @@ engine::Button* VisiblePlayButton(const ShopPanel& shop) {
 
 void ShopAutoClose::Install() {
     engine::SceneManager::sceneLoaded().Add([](const std::string&) {
-        std::vector<ShopPanel*> shops;
-        for (engine::Scene* scene : engine::Engine::Get().scenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects())
-                root->GetComponentsInChildren(shops, true);
-        for (ShopPanel* shop : shops) AddTo(*shop);
+        for (ShopPanel* shop : engine::ComponentsInScenes<ShopPanel>(true)) AddTo(*shop);
     });
 }
 
