@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/dialog/LevelDialog.h"
@@ -37,8 +37,7 @@ void Dialog::Awake() {
     // The shop comes first: while it is up, it gives way to this dialog
     // instead of the level, and the dialog waits hidden.
     std::vector<ShopPanel*> shops;
-    if (engine::Scene* scene = gameObject()->scene())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(shops);
+    if (const engine::Scene* scene = gameObject()->scene()) engine::ComponentsInScene(*scene, shops);
     for (ShopPanel* shop : shops)
         if (shop->Parent == Parent) {
             // Hidden, the dialog misses the translation of the scene's texts

@@ -1,8 +1,8 @@
 #include "game/dialog/DialogAutoTap.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/ui/Button.h"
 #include "game/dialog/Dialog.h"
 
@@ -18,11 +18,7 @@ constexpr int kFramesPerLine = 20;
 
 void DialogAutoTap::Install() {
     engine::SceneManager::sceneLoaded().Add([](const std::string&) {
-        std::vector<Dialog*> dialogs;
-        for (engine::Scene* scene : engine::Engine::Get().scenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects())
-                root->GetComponentsInChildren(dialogs, true);
-        for (Dialog* dialog : dialogs)
+        for (Dialog* dialog : engine::ComponentsInScenes<Dialog>(true))
             if (!dialog->GetComponent<DialogAutoTap>()) dialog->gameObject()->AddComponent<DialogAutoTap>();
     });
 }
