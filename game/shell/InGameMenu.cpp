@@ -1,8 +1,8 @@
 #include "game/shell/InGameMenu.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -94,10 +94,7 @@ bool InGameMenuKeys::OtherScreenOpen() const {
     // The panels the menu sits in (the level's interface) are open while it
     // plays; any other open panel is a screen of its own.
     const engine::GameObject* menu = Menu->gameObject();
-    std::vector<Panel*> panels;
-    for (engine::Scene* scene : engine::Engine::Get().scenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(panels);
-    for (const Panel* panel : panels) {
+    for (const Panel* panel : engine::ComponentsInScenes<Panel>()) {
         bool holdsMenu = false;
         for (const engine::GameObject* o = menu; o && !holdsMenu; o = o->parent())
             holdsMenu = o == panel->gameObject();
