@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -70,16 +71,14 @@ void CSoundManager::OnSceneLoaded() {
 }
 
 void CSoundManager::GiveButtonsSounds() {
-    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    const engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene) return;
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-        for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true)) {
-            for (engine::Button* b : canvas->gameObject()->GetComponentsInChildren<engine::Button>(true)) {
-                b->onClick.Add([] { ButtonClick(); });
-                auto* trigger = b->GetComponent<engine::EventTrigger>();
-                if (!trigger) trigger = b->gameObject()->AddComponent<engine::EventTrigger>();
-                trigger->onPointerEnter.Add([](const engine::PointerEventData&) { ButtonPointerEnter(); });
-            }
+    for (engine::Canvas* canvas : engine::ComponentsInScene<engine::Canvas>(*scene, true)) {
+        for (engine::Button* b : canvas->gameObject()->GetComponentsInChildren<engine::Button>(true)) {
+            b->onClick.Add([] { ButtonClick(); });
+            auto* trigger = b->GetComponent<engine::EventTrigger>();
+            if (!trigger) trigger = b->gameObject()->AddComponent<engine::EventTrigger>();
+            trigger->onPointerEnter.Add([](const engine::PointerEventData&) { ButtonPointerEnter(); });
         }
     }
 }
@@ -192,11 +191,10 @@ void CSoundManager::SetAllSoundPause(bool b) {
 
 void CSoundManager::SetAllSoundVolume() {
     CSoundManager* m = Instance.get();
-    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    const engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene) return;
-    for (engine::GameObject* root : scene->GetRootGameObjects())
-        for (engine::AudioSource* s : root->GetComponentsInChildren<engine::AudioSource>(true))
-            if (!m || s->gameObject() != m->gameObject()) s->volume = soundVolume;
+    for (engine::AudioSource* s : engine::ComponentsInScene<engine::AudioSource>(*scene, true))
+        if (!m || s->gameObject() != m->gameObject()) s->volume = soundVolume;
 }
 
 void CSoundManager::PauseSceneMusic() {
