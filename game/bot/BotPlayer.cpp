@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -95,9 +96,7 @@ void BotPlayer::Rescan(LevelController& level) {
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene) return;
     kitchen_.Scan(*scene);
-    std::vector<ClientPlace*> found;
-    for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(found, true);
-    for (ClientPlace* p : found) places_.push_back({p});
+    for (ClientPlace* p : engine::ComponentsInScene<ClientPlace>(*scene, true)) places_.push_back({p});
 }
 
 void BotPlayer::TurnOffScenePlayers() {
@@ -106,8 +105,7 @@ void BotPlayer::TurnOffScenePlayers() {
     scenePlayersOff_ = true;
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene) return;
-    std::vector<ObjectsTestPlayer*> players;
-    for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(players);
+    const std::vector<ObjectsTestPlayer*> players = engine::ComponentsInScene<ObjectsTestPlayer>(*scene);
     if (std::any_of(players.begin(), players.end(), [](ObjectsTestPlayer* p) { return p->AutoPlay; })) {
         engine::Input::InjectKeyDown(engine::Key::P);
         engine::Input::InjectKeyUp(engine::Key::P);

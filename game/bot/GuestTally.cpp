@@ -1,15 +1,13 @@
 #include "game/bot/GuestTally.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "game/level/visits/ClientPlace.h"
 
 namespace game {
 
 GuestTally GuestTally::Of(const engine::Scene& scene) {
     GuestTally tally;
-    std::vector<ClientPlace*> places;
-    for (engine::GameObject* root : scene.GetRootGameObjects()) root->GetComponentsInChildren(places, true);
-    for (const ClientPlace* p : places) {
+    for (const ClientPlace* p : engine::ComponentsInScene<ClientPlace>(scene, true)) {
         tally.served += p->ServedCount;
         tally.lost += p->LostCount;
     }

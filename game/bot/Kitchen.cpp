@@ -4,7 +4,7 @@
 #include <deque>
 #include <map>
 
-#include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/HeartOutput.h"
 #include "game/objects/Inventory.h"
@@ -35,9 +35,7 @@ const InventoryObject* SlotFor(const Inventory& tray, const Resource& added) {
 
 void Kitchen::Scan(engine::Scene& scene) {
     stations_.clear();
-    std::vector<WorkerController*> found;
-    for (engine::GameObject* root : scene.GetRootGameObjects()) root->GetComponentsInChildren(found, true);
-    for (WorkerController* c : found) {
+    for (WorkerController* c : engine::ComponentsInScene<WorkerController>(scene, true)) {
         Station s;
         s.object = c->gameObject();
         s.controller = c;
