@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "game/validation/Problem.h"
 
 namespace game::validation {
@@ -33,9 +34,7 @@ class DataFile {
 
     template <class T>
     std::vector<T*> All() const {
-        std::vector<T*> out;
-        for (engine::GameObject* r : roots_) r->GetComponentsInChildren(out, true);
-        return out;
+        return engine::ComponentsInScene<T>(*scene_, true);
     }
 
     void Report(Problems& problems, const engine::GameObject* object, std::string field,
