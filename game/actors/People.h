@@ -13,7 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Renderer.h"
 #include "game/actors/Point.h"
-#include "game/shell/CommonIncludes.h"
+#include "game/common/CommonIncludes.h"
 
 namespace game {
 

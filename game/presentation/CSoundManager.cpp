@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
+#include "game/common/CommonIncludes.h"
 #include "game/progress/ProfileManager.h"
-#include "game/shell/CommonIncludes.h"
 #include "game/shell/GameController.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common/XmlSerializableDictionary.h"
 #include "game/progress/CUserProfile.h"
 #include "game/progress/ReadProfileResult.h"
-#include "game/progress/XmlSerializableDictionary.h"
 
 namespace game {
 

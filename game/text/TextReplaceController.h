@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/progress/XmlSerializableDictionary.h"
+#include "game/common/XmlSerializableDictionary.h"
 #include "game/text/StringTableAsset.h"
 
 namespace engine {

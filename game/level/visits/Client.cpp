@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/shell/CommonIncludes.h"
+#include "game/common/CommonIncludes.h"
 
 namespace game {
 

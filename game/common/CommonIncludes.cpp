@@ -1,4 +1,4 @@
-#include "game/shell/CommonIncludes.h"
+#include "game/common/CommonIncludes.h"
 
 #include <algorithm>
 

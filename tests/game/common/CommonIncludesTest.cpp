@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/common/CommonIncludes.h"
 #include "game/publisher/MvController.h"
-#include "game/shell/CommonIncludes.h"
 
 using namespace game;
 
