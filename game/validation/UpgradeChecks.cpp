@@ -1,7 +1,7 @@
 #include "game/validation/UpgradeChecks.h"
 
 #include "game/objects/WorkerController.h"
-#include "game/progress/UpgradeEffects.h"
+#include "game/upgrades/UpgradeEffects.h"
 
 namespace game::validation {
 

@@ -4,7 +4,7 @@
 
 #include "ProfileFixture.h"
 #include "game/level/visits/ClientPlace.h"
-#include "game/progress/UpgradeEffects.h"
+#include "game/upgrades/UpgradeEffects.h"
 
 using engine::GameObject;
 using game::DIFFICULTY_NAMES;

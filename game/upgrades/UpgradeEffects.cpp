@@ -1,4 +1,4 @@
-#include "game/progress/UpgradeEffects.h"
+#include "game/upgrades/UpgradeEffects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

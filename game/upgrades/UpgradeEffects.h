@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
-#include "game/progress/IUpgradable.h"
+#include "game/level/IUpgradable.h"
 
 namespace game {
 
