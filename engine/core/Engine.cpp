@@ -7,13 +7,13 @@
 #include "engine/core/Assets.h"
 #include "engine/core/AssetsLocation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 

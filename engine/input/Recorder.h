@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 
 namespace engine {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 

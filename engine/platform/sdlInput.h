@@ -4,7 +4,7 @@
 // drawing area, y up.
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 
 union SDL_Event;
 

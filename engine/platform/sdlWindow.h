@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"

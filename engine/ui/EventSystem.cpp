@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

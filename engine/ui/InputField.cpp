@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Utf8.h"
 

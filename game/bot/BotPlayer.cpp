@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/PointerRaycast.h"
 #include "game/actors/Worker.h"

@@ -1,7 +1,7 @@
 #include "game/bot/ScreenTaps.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Layout.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/dialog/LevelDialog.h"
 #include "game/presentation/CSoundManager.h"
 #include "game/progress/ShopPanel.h"

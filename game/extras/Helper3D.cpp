@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/ImageCodec.h"
 #include "game/text/TextReplaceController.h"
 

@@ -1,7 +1,7 @@
 #include "game/objects/ObjectsTestPlayer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "game/level/visits/ClientPlace.h"

@@ -1,9 +1,9 @@
 #include "game/progress/ImageUpgrade.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneQuery.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Collider2D.h"
 #include "game/level/LevelController.h"
 #include "game/presentation/CSoundManager.h"

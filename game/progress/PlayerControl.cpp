@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQuery.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
 #include "game/presentation/CSoundManager.h"

@@ -1,9 +1,9 @@
 #include "game/progress/ShopAutoClose.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQuery.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "game/progress/ShopPanel.h"

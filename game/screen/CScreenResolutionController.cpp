@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/core/App.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/progress/ProfileManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"

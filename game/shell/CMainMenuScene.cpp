@@ -1,8 +1,8 @@
 #include "game/shell/CMainMenuScene.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/App.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/CSoundManager.h"

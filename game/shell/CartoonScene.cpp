@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/SceneManager.h"

@@ -1,8 +1,8 @@
 #include "game/shell/Cheats.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/level/LevelController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"

@@ -1,10 +1,10 @@
 #include "game/shell/InGameMenu.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progress/ProfileManager.h"

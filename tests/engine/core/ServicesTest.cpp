@@ -8,10 +8,10 @@
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
-#include "engine/input/Input.h"
 #include "engine/input/Recorder.h"
 #include "engine/platform/HeadlessRunner.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/bot/BotKind.h"
 #include "game/bot/BotPlayer.h"

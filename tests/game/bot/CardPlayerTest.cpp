@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/bot/BotPlayer.h"
 #include "game/level/LevelController.h"

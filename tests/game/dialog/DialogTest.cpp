@@ -3,7 +3,7 @@
 // dialog is missing or broken.
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "game/dialog/DialogFixture.h"
 
 namespace {

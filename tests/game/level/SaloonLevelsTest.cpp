@@ -10,8 +10,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "game/level/LevelController.h"

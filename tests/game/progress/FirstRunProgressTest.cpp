@@ -8,8 +8,8 @@
 
 #include "DecodedSave.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"

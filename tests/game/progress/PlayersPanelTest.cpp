@@ -9,8 +9,8 @@
 
 #include "DecodedSave.h"
 #include "ProfileFixture.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"

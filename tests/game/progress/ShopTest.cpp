@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ProfileFixture.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "engine/core/App.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

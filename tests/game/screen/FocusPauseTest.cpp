@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/screen/FocusPause.h"
 #include "game/screen/OnFocusChangeEventHolder.h"
 #include "support/ScratchDir.h"

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/progress/ProfileFixture.h"
 #include "game/publisher/MvController.h"

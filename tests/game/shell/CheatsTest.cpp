@@ -1,7 +1,7 @@
 // The debug keys of cheat builds, and their absence elsewhere.
 #include <gtest/gtest.h>
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/Cheats.h"

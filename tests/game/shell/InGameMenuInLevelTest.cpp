@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/objects/Inventory.h"
 #include "game/progress/ProfileManager.h"

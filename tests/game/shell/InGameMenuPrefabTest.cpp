@@ -4,9 +4,9 @@
 // Escape or P opens the menu from the keyboard when no other screen is open.
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 // instant-end key ends the level and the award controller finds its panel.
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/level/LevelController.h"
 #include "game/objects/Inventory.h"

@@ -3,9 +3,9 @@
 // The game's sign comes in the player's language, English when there is none.
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/progress/ProfileFixture.h"
 #include "game/publisher/MvController.h"

@@ -10,8 +10,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"

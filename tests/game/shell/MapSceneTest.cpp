@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"

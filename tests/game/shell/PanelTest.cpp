@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "game/shell/Panel.h"
 
 using engine::GameObject;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/EventSystem.h"
