@@ -17,11 +17,11 @@ class IReviewService {
         std::string error;  // empty when the step succeeded
         std::string reviewInfo;
     };
-    // Each fills its answer and ends when the store has answered. ShowText
-    // awaits each to its end with answers of its own frame: only so may a
-    // routine take references.
-    virtual engine::Routine RequestReviewFlow(Answer& answer) = 0;
-    virtual engine::Routine LaunchReviewFlow(const std::string& reviewInfo, Answer& answer) = 0;
+    // Each fills its answer and ends when the store has answered. The answer
+    // is shared and the information copied, so a step that outlives the
+    // routine that asked still writes into an answer that exists.
+    virtual engine::Routine RequestReviewFlow(std::shared_ptr<Answer> answer) = 0;
+    virtual engine::Routine LaunchReviewFlow(std::string reviewInfo, std::shared_ptr<Answer> answer) = 0;
 };
 
 class RequestReviewer {

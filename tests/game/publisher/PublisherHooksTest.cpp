@@ -193,19 +193,16 @@ TEST_F(PublisherHooksTest, TheReviewPromptOnlyLogsTheStoresError) {
     MvController::RequestReviewFlow();
     Frames(3);
 
-    // Awaited by ShowText.
-    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     struct LaunchFails : mvsdkInterface::IReviewService {
-        engine::Routine RequestReviewFlow(Answer& a) override {
-            a.reviewInfo = "info";
+        engine::Routine RequestReviewFlow(std::shared_ptr<Answer> a) override {
+            a->reviewInfo = "info";
             co_return;
         }
-        engine::Routine LaunchReviewFlow(const std::string& info, Answer& a) override {
+        engine::Routine LaunchReviewFlow(std::string info, std::shared_ptr<Answer> a) override {
             co_await engine::NextFrame();
-            a.error = "launch failed with " + info;
+            a->error = "launch failed with " + info;
         }
     };
-    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     mvsdkInterface::RequestReviewer::Service = std::make_shared<LaunchFails>();
     MvController::RequestReviewFlow();
     Frames(3);
