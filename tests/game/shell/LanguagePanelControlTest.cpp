@@ -2,14 +2,14 @@
 // a choice that switches the language and translates the scene again.
 #include <gtest/gtest.h>
 
-#include "TextFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/shell/GameController.h"
+#include "game/shell/LanguagePanelControl.h"
 #include "game/shell/SceneManager.h"
-#include "game/text/LanguagePanelControl.h"
+#include "game/text/TextFixture.h"
 
 using game::LanguagePanelControl;
 using game::ProfileManager;

@@ -1,4 +1,4 @@
-#include "game/text/LanguagePanelControl.h"
+#include "game/shell/LanguagePanelControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
