@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/actors/CWaypoints.h"
 #include "game/level/visits/Client.h"
 #include "game/level/visits/SitClient.h"
@@ -20,6 +21,10 @@ bool PeopleUseRegenerator::SetUp() {
         engine::Log::Error(
             gameObject()->name() +
             " needs the children ClientPositions (with two places) and Client on a level graph");
+        return false;
+    }
+    if (!ClientAnimator || ClientAnimator->CharacterAnimationControllers.empty()) {
+        engine::Log::Error(gameObject()->name() + " has no look set with a look for its visitors");
         return false;
     }
     ClientStartPoint = CWaypoints::Instance->GetNearPoint(positions->GetChild(0)->transform().position());
@@ -50,7 +55,9 @@ engine::Routine PeopleUseRegenerator::LiveCicle(int32_t n) {
 }
 
 void PeopleUseRegenerator::CallVisitor() {
-    Client::AddTarget(ClientStartPoint, this, ClientAnimator, 0);
+    // A visitor's look is only seen, so it is drawn apart from the game's own
+    // draws: the day plays out the same whoever comes.
+    Client::AddTarget(ClientStartPoint, this, 1, *ClientAnimator, engine::Random::Cosmetic());
 }
 
 engine::Routine PeopleUseRegenerator::LiveMove(int32_t n) {

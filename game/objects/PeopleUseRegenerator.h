@@ -4,7 +4,10 @@
 // them), then walk away. The walking kind calls a visitor for every cycle;
 // the standing kind keeps one visitor for all its cycles and moves its figure
 // on whenever the station on the object starts a work. The "many" kind sends
-// a further visitor of its list after each one has gone.
+// a further visitor of its list after each one has gone. Every visitor takes
+// a look from the regenerator's look set, one that nobody in the level wears
+// while such a look is free, so visitors are not all alike.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,8 @@ class PeopleUseRegenerator : public UseRegenerator, public IClientPlace {
     engine::Ref<Client> ArrivedClient;
     engine::Ref<SitClient> Helper;
     Point* ClientStartPoint = nullptr;
-    ClientLook ClientAnimator;
+    // The look set the next visitor's look comes from.
+    std::shared_ptr<ClientAnimationSet> ClientAnimator;
     bool IsMove = true;
 
     engine::Routine LiveCicle(int32_t n) override;
@@ -52,8 +56,8 @@ class PeopleUseRegenerator : public UseRegenerator, public IClientPlace {
 class ManyPeopleUseRegenerator : public PeopleUseRegenerator {
     THC_COMPONENT(ManyPeopleUseRegenerator, PeopleUseRegenerator)
   public:
-    // The looks of the visitors that follow, in order.
-    std::vector<ClientLook> clientsAnimators;
+    // The look sets of the visitors that follow, in order.
+    std::vector<std::shared_ptr<ClientAnimationSet>> clientsAnimators;
 
     std::string StartAnimation() const override { return "Stand"; }
     void FreeClient() override;

@@ -32,6 +32,7 @@ void ImageUpgrade::OnEnable() {
 void ImageUpgrade::Start() {
     if (!GetComponent<engine::Collider2D>()) gameObject()->AddComponent<engine::PolygonCollider2D>();
     b = GetComponent<engine::SpriteRenderer>();
+    scale_ = transform().localScale();
     if (LevelController::Instance)
         ShopPanel = LevelController::Instance->gameObject()->GetComponentInChildren<game::ShopPanel>(true);
     if (!ShopPanel)
@@ -52,8 +53,14 @@ void ImageUpgrade::UpdatePriceImage() {
         engine::Log::Warning(gameObject()->path() + " has no Price");
 }
 
+void ImageUpgrade::SetPointed(bool pointed) {
+    if (pointed == pointed_) return;
+    pointed_ = pointed;
+    transform().SetLocalScale(pointed ? scale_ * HoverScale : scale_);
+}
+
 void ImageUpgrade::OnPointerEnter(const engine::PointerEventData&) {
-    pointed_ = true;
+    SetPointed(true);
     CSoundManager::ButtonPointerEnter();
     if (ShopPanel) ShopPanel->ShowBubble(*this);
 }
@@ -68,13 +75,13 @@ void ImageUpgrade::Update() {
 }
 
 void ImageUpgrade::OnPointerExit(const engine::PointerEventData&) {
-    pointed_ = false;
+    SetPointed(false);
     if (b) b->color = NormalColor;
     if (ShopPanel) ShopPanel->HideBubble();
 }
 
 void ImageUpgrade::OnDisable() {
-    pointed_ = false;
+    SetPointed(false);
     for (auto& image : _upgradableImages)
         if (image) image->OnSprite(UpgradeName);
 }

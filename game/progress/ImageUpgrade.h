@@ -29,6 +29,9 @@ class ImageUpgrade : public engine::Component,
     engine::Color NormalColor{0.92f, 0.92f, 0.92f, 1};
     engine::Color HighlightedColor{1, 1, 1, 1};
     engine::Color PressedColor{0.5f, 0.5f, 0.5f, 1};
+    // While pointed at, the item grows by this much: the tint alone is too
+    // faint to tell which item the pointer is on.
+    float HoverScale = 1.12f;
     engine::Ref<engine::SpriteRenderer> b;
     engine::Ref<game::ShopPanel> ShopPanel;
 
@@ -50,7 +53,8 @@ class ImageUpgrade : public engine::Component,
             .Field("Price", &ImageUpgrade::Price)
             .Field("NormalColor", &ImageUpgrade::NormalColor)
             .Field("HighlightedColor", &ImageUpgrade::HighlightedColor)
-            .Field("PressedColor", &ImageUpgrade::PressedColor);
+            .Field("PressedColor", &ImageUpgrade::PressedColor)
+            .Field("HoverScale", &ImageUpgrade::HoverScale);
     }
 
   protected:
@@ -61,7 +65,9 @@ class ImageUpgrade : public engine::Component,
     void OnDestroy() override;
 
   private:
+    void SetPointed(bool pointed);
     bool pointed_ = false;
+    engine::Vec3 scale_{1, 1, 1};
 };
 
 }  // namespace game

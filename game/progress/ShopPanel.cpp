@@ -1,6 +1,7 @@
 #include "game/progress/ShopPanel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ namespace game {
 
 namespace {
 const engine::Vec3 kHiddenBubble{0, 0, -100};
+constexpr const char* kNoBreakSpace = "\xC2\xA0";
 }  // namespace
 
 void ShopPanel::Awake() {
@@ -126,16 +128,53 @@ void ShopPanel::MoveBubble(engine::Vec3 levelPoint) {
     rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot);
 }
 
+ShopPanel::ShoppingTexts ShopPanel::SplitShoppingText(const std::string& text, int price) {
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    ShoppingTexts texts;
+    size_t first = 0, last = lines.size();
+    if (lines.size() > 1) {
+        texts.name = lines[first++];
+        if (lines.back().find(std::to_string(price)) != std::string::npos) texts.price = lines[--last];
+    }
+    for (size_t i = first; i < last; ++i) {
+        if (!texts.description.empty()) texts.description += ' ';
+        texts.description += lines[i];
+    }
+    // The last two words share a line, so that no word is left alone on the last one.
+    if (const size_t space = texts.description.rfind(' '); space != std::string::npos)
+        texts.description.replace(space, 1, kNoBreakSpace);
+    return texts;
+}
+
 void ShopPanel::OpenShoppingPanel(ImageUpgrade& imageUpgrade) {
     ShoppingImage = &imageUpgrade;
     if (!ShoppingPanel) return;
     ShoppingPanel->Open();
-    const bool affordable = ProfileManager::GetProperty("UpgradeMoney") >= imageUpgrade.Price;
+    const int money = ProfileManager::GetProperty("UpgradeMoney");
+    const bool affordable = money >= imageUpgrade.Price;
     if (ShoppingYesButton) ShoppingYesButton->interactable = affordable;
+    const ShoppingTexts texts = SplitShoppingText(
+        TextReplaceController::GetTextWithParameter(imageUpgrade.UpgradeName, int64_t{imageUpgrade.Price}),
+        imageUpgrade.Price);
+    if (ShoppingNameText) ShoppingNameText->text = texts.name;
     if (ShoppingMoneyText) {
-        ShoppingMoneyText->text = TextReplaceController::GetTextWithParameter(imageUpgrade.UpgradeName,
-                                                                              int64_t{imageUpgrade.Price});
-        ShoppingMoneyText->color = affordable ? haveMoneyColor : noMoneyColor;
+        ShoppingMoneyText->text = texts.description;
+        ShoppingMoneyText->color = haveMoneyColor;
+    }
+    if (ShoppingPriceText) {
+        ShoppingPriceText->text = texts.price;
+        ShoppingPriceText->color = affordable ? haveMoneyColor : noMoneyColor;
+    }
+    if (ShoppingNoMoneyText) {
+        ShoppingNoMoneyText->gameObject()->SetActive(!affordable);
+        ShoppingNoMoneyText->text =
+            TextReplaceController::GetTextWithParameter("ShopNoMoney", int64_t{money});
     }
 }
 

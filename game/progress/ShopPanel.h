@@ -33,9 +33,16 @@ class ShopPanel : public Panel {
     engine::Ref<engine::Text> MoneyText;
     engine::Ref<Panel> ShoppingPanel;
     engine::Ref<engine::Button> ShoppingYesButton;
+    // The confirmation's texts: the upgrade's name, its description, its
+    // price, and a note shown when the player cannot afford it yet. The
+    // upgrade's phrase holds them as lines: "name~description~price".
+    engine::Ref<engine::Text> ShoppingNameText;
     engine::Ref<engine::Text> ShoppingMoneyText;
+    engine::Ref<engine::Text> ShoppingPriceText;
+    engine::Ref<engine::Text> ShoppingNoMoneyText;
     // The price bubble's text; the bubble is its parent object.
     engine::Ref<engine::Text> Bubble;
+    // The price's colour: only the price turns, the description stays readable.
     engine::Color noMoneyColor{0.84f, 0.27f, 0.27f, 1}, haveMoneyColor{0.35f, 0.24f, 0.17f, 1};
     engine::Ref<ImageUpgrade> ShoppingImage;
     // Items of this shop found bought, counted as they start.
@@ -50,6 +57,15 @@ class ShopPanel : public Panel {
     // Where the bubble stands now, in the level; (0, 0, -100) while hidden.
     engine::Vec3 BubblePosition() const { return bubblePosition_; }
     void OpenShoppingPanel(ImageUpgrade& imageUpgrade);
+    struct ShoppingTexts {
+        std::string name, description, price;
+    };
+    // An upgrade's phrase with its price filled in, cut into its lines: the
+    // first is the name, the last the price when it shows the price; the
+    // lines between are the description, joined so that they wrap as one,
+    // its last two words bound by a no-break space.
+    // A phrase of one line is all description.
+    static ShoppingTexts SplitShoppingText(const std::string& text, int price);
     void OnYesButtonPress();
 
     static void Reflect(engine::TypeBuilder<ShopPanel>& t) {
@@ -57,7 +73,10 @@ class ShopPanel : public Panel {
             .Field("MoneyText", &ShopPanel::MoneyText)
             .Field("ShoppingPanel", &ShopPanel::ShoppingPanel)
             .Field("ShoppingYesButton", &ShopPanel::ShoppingYesButton)
+            .Field("ShoppingNameText", &ShopPanel::ShoppingNameText)
             .Field("ShoppingMoneyText", &ShopPanel::ShoppingMoneyText)
+            .Field("ShoppingPriceText", &ShopPanel::ShoppingPriceText)
+            .Field("ShoppingNoMoneyText", &ShopPanel::ShoppingNoMoneyText)
             .Field("Bubble", &ShopPanel::Bubble)
             .Field("noMoneyColor", &ShopPanel::noMoneyColor)
             .Field("haveMoneyColor", &ShopPanel::haveMoneyColor)

@@ -13,39 +13,44 @@ bool ActiveInFile(const engine::GameObject& object) {
     return true;
 }
 
+// A look set named by `field` of the object: it must be there (unless
+// `optional`) and hold looks, each of them there.
+void CheckSet(const DataFile& file, Problems& problems, const engine::GameObject* object,
+              const std::string& field, const std::shared_ptr<ClientAnimationSet>& set, bool optional) {
+    if (!set) {
+        if (!optional) file.Report(problems, object, field, "no look set");
+        return;
+    }
+    const auto& looks = set->CharacterAnimationControllers;
+    if (looks.empty()) file.Report(problems, object, field, "look set \"" + set->path() + "\" holds no look");
+    for (size_t k = 0; k < looks.size(); ++k)
+        if (!looks[k])
+            file.Report(problems, object, field,
+                        "look set \"" + set->path() + "\" has no look at CharacterAnimationControllers[" +
+                            std::to_string(k) + "]");
+}
+
 }  // namespace
 
 void CheckLookSets(const DataFile& file, Problems& problems) {
-    for (const ClientQueue* queue : file.All<ClientQueue>()) {
-        for (size_t i = 0; i < queue->AnimationSets.size(); ++i) {
-            const auto& set = queue->AnimationSets[i];
-            if (!set) continue;  // empty entries are dropped when the queue starts
-            const std::string field = queue->GetType().name + ".AnimationSets[" + std::to_string(i) + "]";
-            const auto& looks = set->CharacterAnimationControllers;
-            if (looks.empty())
-                file.Report(problems, queue->gameObject(), field,
-                            "look set \"" + set->path() + "\" holds no look");
-            for (size_t k = 0; k < looks.size(); ++k)
-                if (!looks[k])
-                    file.Report(problems, queue->gameObject(), field,
-                                "look set \"" + set->path() +
-                                    "\" has no look at CharacterAnimationControllers[" + std::to_string(k) +
-                                    "]");
-        }
-    }
+    // Empty entries of a queue are dropped when the queue starts.
+    for (const ClientQueue* queue : file.All<ClientQueue>())
+        for (size_t i = 0; i < queue->AnimationSets.size(); ++i)
+            CheckSet(file, problems, queue->gameObject(),
+                     queue->GetType().name + ".AnimationSets[" + std::to_string(i) + "]",
+                     queue->AnimationSets[i], true);
 }
 
 void CheckRegeneratorLooks(const DataFile& file, Problems& problems) {
     for (const PeopleUseRegenerator* regenerator : file.All<PeopleUseRegenerator>()) {
         const std::string type = regenerator->GetType().name;
-        if (!regenerator->ClientAnimator)
-            file.Report(problems, regenerator->gameObject(), type + ".ClientAnimator",
-                        "no look for the visitors");
+        CheckSet(file, problems, regenerator->gameObject(), type + ".ClientAnimator",
+                 regenerator->ClientAnimator, false);
         if (auto* many = dynamic_cast<const ManyPeopleUseRegenerator*>(regenerator))
             for (size_t i = 0; i < many->clientsAnimators.size(); ++i)
-                if (!many->clientsAnimators[i])
-                    file.Report(problems, regenerator->gameObject(),
-                                type + ".clientsAnimators[" + std::to_string(i) + "]", "no look");
+                CheckSet(file, problems, regenerator->gameObject(),
+                         type + ".clientsAnimators[" + std::to_string(i) + "]", many->clientsAnimators[i],
+                         false);
     }
 }
 

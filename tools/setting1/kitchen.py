@@ -266,7 +266,8 @@ def make_prefabs(brew, grill, lemonade):
              "(the first is there from the start). Worked by a click: no waypoint needed.",
              "cherry_pie", "InstantUseRegenerator", 10, [f"pie_{i}" for i in range(1, 5)])
     WS.stand("shoeshine", "Shoeshine stand. Riders come in from the street one after another, each in the\n"
-             "look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and sit down\n"
+             "look of a guest nobody in the saloon wears (drawn from the look set of each entry of\n"
+             "ManyPeopleUseRegenerator.clientsAnimators), and sit down\n"
              "on the high chair left of the stand; a click sends the hero to shine their boots: one heart\n"
              "with a \"Boots like mirrors!\" text, and the rider walks out again. DeltaTime is the wait\n"
              "before each rider; when the list has run out no more come.\n"
@@ -274,7 +275,7 @@ def make_prefabs(brew, grill, lemonade):
              "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the street one at\n"
              "\"ClientPositions/Start\" (set it to where riders come from). Uses the level's guest\n"
              "template (prefabs/setting1/guest).",
-             ["hank", "dusty", "marshal", "rosa", "belle"], "Heart_Shoeshine", f"{S1}/boot_brush", (1.35, 3.4),
+             "Heart_Shoeshine", f"{S1}/boot_brush", (1.35, 3.4),
              "shine_chair")
 
 

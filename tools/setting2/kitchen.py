@@ -254,7 +254,8 @@ def make_prefabs(brew, grill, blend):
              "melon is on the table. Worked by a click: no waypoint needed.",
              "melon_slice", "UseRegenerator", 8, [f"melon_{i}" for i in range(1, 5)])
     WS.stand("surf_wax", "Surf wax stand. Surfers come along the boardwalk one after another, each in the\n"
-             "look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and sit on the\n"
+             "look of a guest nobody on the beach wears (drawn from the look set of each entry of\n"
+             "ManyPeopleUseRegenerator.clientsAnimators), and sit on the\n"
              "crate left of the stand; a click sends the hero to wax their board: one heart with a\n"
              "\"Ready for the big wave!\" text, and the surfer walks off again. DeltaTime is the wait\n"
              "before each surfer; when the list has run out no more come.\n"
@@ -262,7 +263,7 @@ def make_prefabs(brew, grill, blend):
              "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the boardwalk one at\n"
              "\"ClientPositions/Start\" (set it to where guests come from). Uses the level's guest\n"
              "template (prefabs/setting2/guest).",
-             ["kai", "nana", "lifeguard", "surfer", "tourist"], "Heart_SurfWax", f"{S2}/wax_rub", (-13.1, 1.2),
+             "Heart_SurfWax", f"{S2}/wax_rub", (-13.1, 1.2),
              "wax_crate")
 
 

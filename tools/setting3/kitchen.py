@@ -291,7 +291,7 @@ def make_prefabs(brew, grill, churn):
              "\"ClientPositions/Seat\" (0.9 left of the bench, 0.45 below), and the door one at\n"
              "\"ClientPositions/Start\" (set it to where guests come from). Uses the level's guest\n"
              "template (prefabs/setting3/guest).",
-             ["racer"], "Heart_SkiBench", f"{S3}/ski_scrape", (-5.6, 5.15), "ski_stool", stays=True, delta=12)
+             "Heart_SkiBench", f"{S3}/ski_scrape", (-5.6, 5.15), "ski_stool", stays=True, delta=12)
 
 
 def main():

@@ -286,15 +286,15 @@ def make_prefabs(brew, cook, press):
     WS.prefab("fortune_table", "Fortune teller's table. Every 16 s (PeopleUseRegenerator.DeltaTime) a visitor of the\n"
               "bazaar walks in from \"ClientPositions/Start\" and sits on the cushion left of the table with\n"
               "an empty coffee cup; a click sends the hero to read the grounds: one heart with a \"A long\n"
-              "journey and good news!\" text, then the visitor walks out. One visitor at a time, all in the\n"
-              "look ClientAnimator.\n"
+              "journey and good news!\" text, then the visitor walks out. One visitor at a time, each in a\n"
+              "look of the look set ClientAnimator (the bazaar's guests) that nobody in the room wears.\n"
               "Waypoints: one about 0.4 below the table (the hero's), one at the visitor's spot\n"
               "\"ClientPositions/Seat\" (0.9 left of the table, 0.45 below), and where visitors come from\n"
               "(set \"ClientPositions/Start\" there). Uses the level's guest template (prefabs/setting4/guest).",
               [{"type": "InteractableObject", "Name": "fortune_table"},
                {"type": "UseCounter", "_maxUseCount": 1},
                {"type": "PeopleUseRegenerator", "DeltaTime": 16, "count": 100000,
-                "ClientAnimator": "anim/setting4/look_auntie"},
+                "ClientAnimator": "config/looks/setting4_guests"},
                {"type": "HeartOutput", "HeartText": "Heart_Fortune"},
                {"type": "WorkerController", "workerType": "HERO", "WorkTime": 1.0,
                 "WorkAudioClip": f"{S4}/fortune_chime"},

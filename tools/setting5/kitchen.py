@@ -288,7 +288,8 @@ def make_prefabs(brew, cook, tap):
              "waypoint needed.", "macarons", "UseRegenerator", 12,
              [f"macarons_{i}" for i in range(1, 5)])
     WS.stand("florist_stand", "Florist's stand. Park visitors come in through the glass door one after another,\n"
-             "each in the look next on the stand's list (ManyPeopleUseRegenerator.clientsAnimators), and\n"
+             "each in the look of a guest nobody in the glasshouse wears (drawn from the look set of each\n"
+             "entry of ManyPeopleUseRegenerator.clientsAnimators), and\n"
              "sit down on the garden chair left of the stand; a click sends the hero to tie them a\n"
              "bouquet: one heart with a \"What a lovely bouquet!\" text, and the visitor walks out again.\n"
              "DeltaTime is the wait before each visitor; when the list has run out no more come.\n"
@@ -296,7 +297,7 @@ def make_prefabs(brew, cook, tap):
              "\"ClientPositions/Seat\" (0.9 left of the stand, 0.45 below), and the door's at\n"
              "\"ClientPositions/Start\" (set it to where visitors come from). Uses the level's guest\n"
              "template (prefabs/setting5/guest).",
-             ["gardener", "lady", "painter", "nan"], "Heart_Bouquet", f"{S5}/bouquet_rustle", (2.2, 0.9),
+             "Heart_Bouquet", f"{S5}/bouquet_rustle", (2.2, 0.9),
              "garden_chair", delta=13)
 
 

@@ -200,19 +200,18 @@ class Workshop:
                      obj("Slices", [0, 0.08, -0.01], [{"type": "StateDownUseCounterSwitcher"}], slices),
                      obj("Supply", components=[{"type": "Output", "DependedObjects": ["."]}]), click_fx(0.7)])
 
-    def stand(self, name, comment, looks, heart, sound, start, chair, stays=False, delta=14):
-        """A service stand: customers in the given looks come one after another from start, sit
-        on the chair 0.9 left of it, and the hero serves them for a heart. With stays, one
-        customer (the first look) takes the chair for the whole day and asks again every delta
-        seconds."""
-        anim = f"anim/{self.folder}"
+    def stand(self, name, comment, heart, sound, start, chair, stays=False, delta=14):
+        """A service stand: customers come one after another from start, sit on the chair 0.9
+        left of it, and the hero serves them for a heart; each takes a look of the setting's
+        guests that nobody in the room wears while one is free. With stays, one customer takes
+        the chair for the whole day and asks again every delta seconds."""
+        looks = f"config/looks/{self.folder}_guests"
         if stays:
             regenerator = {"type": "PeopleUseRegenerator", "DeltaTime": delta, "count": 100000,
-                           "ClientAnimator": f"{anim}/look_{looks[0]}", "IsMove": False}
+                           "ClientAnimator": looks, "IsMove": False}
         else:
             regenerator = {"type": "ManyPeopleUseRegenerator", "DeltaTime": delta, "count": 1,
-                           "ClientAnimator": f"{anim}/look_{looks[0]}",
-                           "clientsAnimators": [f"{anim}/look_{looks[(i + 1) % len(looks)]}" for i in range(12)]}
+                           "ClientAnimator": looks, "clientsAnimators": [looks] * 12}
         self.prefab(name, comment,
                     [{"type": "InteractableObject", "Name": name},
                      {"type": "UseCounter", "_maxUseCount": 1}, regenerator,

@@ -39,11 +39,11 @@ void Client::Initialise() {
 }
 
 void Client::AddTarget(Point* StartPosition, IClientPlace* target, int clientCount,
-                       const ClientAnimationSet& getController) {
+                       const ClientAnimationSet& getController, engine::Pcg32& random) {
     std::vector<ClientLook> inUse;
     for (const auto& c : Clients)
         if (c && !c->isFree_) inUse.push_back(c->GetAnimatorController());
-    AddTarget(StartPosition, target, getController.GetRandomAnimationControllers(clientCount, inUse));
+    AddTarget(StartPosition, target, getController.GetRandomAnimationControllers(clientCount, inUse, random));
 }
 
 void Client::AddTarget(Point* StartPosition, IClientPlace* target,

@@ -25,9 +25,10 @@ class Client : public People {
     float RunSpeed = 2;
 
     // Calls `clientCount` clients with looks from `getController` to `target`,
-    // each put on StartPosition first.
+    // each put on StartPosition first; the looks are drawn from `random`.
     static void AddTarget(Point* StartPosition, IClientPlace* target, int clientCount,
-                          const ClientAnimationSet& getController);
+                          const ClientAnimationSet& getController,
+                          engine::Pcg32& random = engine::Random::Game());
     static void AddTarget(Point* StartPosition, IClientPlace* target,
                           const std::vector<ClientLook>& controllers);
     static void AddTarget(Point* StartPosition, IClientPlace* target, const ClientLook& controller,

@@ -10,7 +10,7 @@ namespace game {
 THC_REGISTER_DATA_ASSET(ClientAnimationSet)
 
 std::vector<ClientLook> ClientAnimationSet::GetRandomAnimationControllers(
-    int count, const std::vector<ClientLook>& inUse) const {
+    int count, const std::vector<ClientLook>& inUse, engine::Pcg32& random) const {
     std::vector<ClientLook> result;
     const int n = static_cast<int>(CharacterAnimationControllers.size());
     if (n == 0) return result;
@@ -28,7 +28,7 @@ std::vector<ClientLook> ClientAnimationSet::GetRandomAnimationControllers(
         for (int i = 0; i < n; ++i) {
             const ClientLook& look = CharacterAnimationControllers[static_cast<size_t>(i)];
             const auto worn = std::count(inUse.begin(), inUse.end(), look);
-            keyed.emplace_back(engine::Random::value() + static_cast<float>(worn), i);
+            keyed.emplace_back(random.Value() + static_cast<float>(worn), i);
         }
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

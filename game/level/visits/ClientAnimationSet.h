@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Random.h"
 
 namespace game {
 
@@ -19,9 +20,11 @@ class ClientAnimationSet : public engine::ScriptableObject {
 
     // `count` looks: whole rounds of the set in list order, then the rest
     // drawn in a random order without repetition, looks worn by guests
-    // already in the café (`inUse`) after all the others.
-    std::vector<ClientLook> GetRandomAnimationControllers(int count,
-                                                          const std::vector<ClientLook>& inUse = {}) const;
+    // already in the café (`inUse`) after all the others. The order is drawn
+    // from `random`.
+    std::vector<ClientLook> GetRandomAnimationControllers(
+        int count, const std::vector<ClientLook>& inUse = {},
+        engine::Pcg32& random = engine::Random::Game()) const;
     void Add(ClientLook clientAnimator) {
         CharacterAnimationControllers.push_back(std::move(clientAnimator));
     }

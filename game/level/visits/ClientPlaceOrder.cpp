@@ -1,12 +1,76 @@
 #include "game/level/visits/ClientPlaceOrder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Layout.h"
+#include "game/level/LevelController.h"
 
 namespace game {
 
 THC_REGISTER_COMPONENT(ClientPlaceOrder)
+
+namespace {
+
+// The rect's place on the screen (pixels, lower-left origin), or nothing
+// when it is not laid out under a canvas.
+std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rt) {
+    const engine::Rect r = rt.rect();
+    engine::Vec2 a, b;
+    if (!engine::ui::LocalPointToScreenPoint(rt, {r.x, r.y}, a) ||
+        !engine::ui::LocalPointToScreenPoint(rt, {r.x + r.width, r.y + r.height}, b))
+        return std::nullopt;
+    return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+engine::Vec2 ClientPlaceOrder::ShiftIntoPlayArea(const engine::Rect& bubble, const engine::Rect& screen,
+                                                 const std::optional<engine::Rect>& panel) {
+    engine::Vec2 shift{0, 0};
+    if (panel && bubble.x < panel->x + panel->width && panel->x < bubble.x + bubble.width &&
+        bubble.y < panel->y + panel->height && panel->y < bubble.y + bubble.height) {
+        const float right = panel->x + panel->width - bubble.x;
+        const float down = bubble.y + bubble.height - panel->y;
+        if (right <= down)
+            shift.x = right;
+        else
+            shift.y = -down;
+    }
+    const float left = bubble.x + shift.x, bottom = bubble.y + shift.y;
+    if (left + bubble.width > screen.x + screen.width)
+        shift.x -= left + bubble.width - (screen.x + screen.width);
+    if (bubble.x + shift.x < screen.x) shift.x = screen.x - bubble.x;
+    if (bottom < screen.y) shift.y += screen.y - bottom;
+    if (bubble.y + shift.y + bubble.height > screen.y + screen.height)
+        shift.y = screen.y + screen.height - bubble.height - bubble.y;
+    return shift;
+}
+
+void ClientPlaceOrder::KeepInPlayArea(engine::GameObject& bubble) {
+    engine::RectTransform* rt = bubble.rectTransform();
+    if (!rt) return;
+    if (!placed_) placed_ = rt->anchoredPosition;
+    rt->anchoredPosition = *placed_;
+    engine::ui::LayoutBranch(bubble);
+    const std::optional<engine::Rect> onScreen = ScreenRectOf(*rt);
+    if (!onScreen || onScreen->width <= 0 || rt->rect().width <= 0) return;
+    std::optional<engine::Rect> panel;
+    if (LevelController* level = LevelController::Instance.get())
+        if (engine::GameObject* holder = level->ComponentHolder.get();
+            holder && holder->activeInHierarchy() && holder->rectTransform())
+            panel = ScreenRectOf(*holder->rectTransform());
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    const engine::Vec2 shift = ShiftIntoPlayArea(*onScreen, screen, panel);
+    if (shift.x == 0 && shift.y == 0) return;
+    // Canvas units per screen pixel, from the bubble's own size on both.
+    const float units = rt->rect().width / onScreen->width;
+    rt->anchoredPosition += shift * units;
+    engine::ui::LayoutBranch(bubble);
+}
 
 engine::GameObject* ClientPlaceOrder::Bubble() const {
     return gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
@@ -30,6 +94,7 @@ void ClientPlaceOrder::ShowOrder(const std::optional<Order>& res) {
     if (!bubble) return;
     const size_t count = res ? res->size() : 0;
     bubble->SetActive(count > 0);
+    if (count > 0) KeepInPlayArea(*bubble);
     for (int k = 1; k < bubble->childCount(); ++k) {
         engine::GameObject* slot = bubble->GetChild(k);
         const bool shown = static_cast<size_t>(k) <= count;

@@ -3,6 +3,10 @@
 // bubble is the panel's first child; the bubble's first child holds the
 // hearts, its other children are the item slots. Each heart is a normal and
 // a golden frame, each with its fill as a child.
+//
+// The level places each bubble over its place's seats; shown, a bubble is
+// kept whole on the screen and clear of the level's side panel, moved in
+// just as far as needed, whatever the screen's shape.
 #include <array>
 #include <optional>
 #include <vector>
@@ -34,6 +38,12 @@ class ClientPlaceOrder : public engine::Component {
     void ResetHeartsTimeScales() { HeartsTimeScales = DefaultHeartsTimeScales; }
     // The units heart i stands for; a heart the data leaves out stands for none.
     float HeartScale(size_t i) const { return i < HeartsTimeScales.size() ? HeartsTimeScales[i] : 0.f; }
+    // How far (screen pixels) a bubble covering `bubble` moves to lie inside
+    // `screen` and off `panel` (when there is one): out of the panel the
+    // shorter way, right or down, then into the screen, the left and top
+    // edges winning when the bubble is larger than the screen.
+    static engine::Vec2 ShiftIntoPlayArea(const engine::Rect& bubble, const engine::Rect& screen,
+                                          const std::optional<engine::Rect>& panel);
 
     static void Reflect(engine::TypeBuilder<ClientPlaceOrder>& t) {
         t.Field("HeartsTimeScales", &ClientPlaceOrder::HeartsTimeScales)
@@ -48,7 +58,10 @@ class ClientPlaceOrder : public engine::Component {
     // first draws on it, whichever comes first (the bubble may start hidden).
     void CollectHearts();
     engine::GameObject* Bubble() const;
+    void KeepInPlayArea(engine::GameObject& bubble);
     bool collected_ = false;
+    // Where the level data puts the bubble, before it is moved into view.
+    std::optional<engine::Vec2> placed_;
 };
 
 }  // namespace game

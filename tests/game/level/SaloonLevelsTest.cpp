@@ -66,10 +66,11 @@ TEST(SaloonLevelsTest, ShoeshineRidersComeInTurnAndEachLeavesAHeart) {
         }
     });
     ASSERT_TRUE(game::LevelController::Instance);
-    // 14 s apart after each rider has gone: six or more riders in the day, in
-    // the stand's list of looks, each shined and thankful.
+    // 14 s apart after each rider has gone: six or more riders in the day,
+    // each shined and thankful, in several of the saloon's looks (each takes
+    // one nobody in the room wears while one is free).
     EXPECT_GE(visits, 6);
-    EXPECT_GE(looks.size(), 5u);
+    EXPECT_GE(looks.size(), 3u);
     EXPECT_GE(game::LevelController::Instance->heartCount, 5);
 }
 

@@ -116,8 +116,10 @@ TEST_F(ShopTest, BuysAnUpgradeAtExactlyItsPrice) {
     ASSERT_TRUE(confirm->activeSelf());
     auto* yes = ShopChild("ShoppingPanel/Window/YesButton")->GetComponent<engine::Button>();
     EXPECT_TRUE(yes->interactable);
-    EXPECT_NE(ShopChild("ShoppingPanel/Window/Description")->GetComponent<engine::Text>()->text.find("600"),
-              std::string::npos);
+    auto* price = ShopChild("ShoppingPanel/Window/Price")->GetComponent<engine::Text>();
+    EXPECT_NE(price->text.find("600"), std::string::npos);
+    EXPECT_EQ(price->color, shop()->haveMoneyColor);
+    EXPECT_FALSE(ShopChild("ShoppingPanel/Window/NoMoney")->activeSelf());
     EXPECT_FALSE(ShopChild("LeftPanel/PlayButton")->GetComponent<engine::Button>()->interactable)
         << "the shop's own buttons wait under the confirmation";
 
@@ -143,6 +145,16 @@ TEST_F(ShopTest, CannotConfirmWhatThePlayerCannotAfford) {
     ASSERT_TRUE(ShopChild("ShoppingPanel")->activeSelf());
     auto* yes = ShopChild("ShoppingPanel/Window/YesButton")->GetComponent<engine::Button>();
     EXPECT_FALSE(yes->interactable);
+    // Only the price says that the money is short, and a note says by how much.
+    auto text = [&](const char* name) {
+        return ShopChild(std::string("ShoppingPanel/Window/") + name)->GetComponent<engine::Text>();
+    };
+    EXPECT_EQ(text("Description")->color, shop()->haveMoneyColor);
+    EXPECT_EQ(text("Name")->color, shop()->haveMoneyColor);
+    EXPECT_EQ(text("Price")->color, shop()->noMoneyColor);
+    EXPECT_NE(text("Price")->text.find("900"), std::string::npos);
+    ASSERT_TRUE(text("NoMoney")->gameObject()->activeSelf());
+    EXPECT_NE(text("NoMoney")->text.find("600"), std::string::npos);
     ClickButton(yes->gameObject());
     EXPECT_EQ(ProfileManager::GetProperty("UpgradeMoney"), 600);
     EXPECT_EQ(ProfileManager::GetProperty("quick_oven"), 0);
@@ -150,6 +162,43 @@ TEST_F(ShopTest, CannotConfirmWhatThePlayerCannotAfford) {
     ClickButton(ShopChild("ShoppingPanel/Window/NoButton"));
     EXPECT_FALSE(ShopChild("ShoppingPanel")->activeSelf());
     EXPECT_TRUE(ShopChild("LeftPanel/PlayButton")->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(ShopTest, ConfirmationCutsThePhraseIntoNamePriceAndDescription) {
+    const std::string nbsp = "\xC2\xA0";
+    struct Case {
+        const char* text;
+        game::ShopPanel::ShoppingTexts expected;
+    } cases[] = {
+        {"Tip jar\nEvery guest pays more.\nPrice: 600",
+         {"Tip jar", "Every guest pays" + nbsp + "more.", "Price: 600"}},
+        {"Oven\nBakes fast.\nStays hot.", {"Oven", "Bakes fast. Stays" + nbsp + "hot.", ""}},
+        {"Just one line", {"", "Just one" + nbsp + "line", ""}},
+        {"Name\n600", {"Name", "", "600"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto texts = game::ShopPanel::SplitShoppingText(c.text, 600);
+        EXPECT_EQ(texts.name, c.expected.name);
+        EXPECT_EQ(texts.description, c.expected.description);
+        EXPECT_EQ(texts.price, c.expected.price);
+    }
+}
+
+TEST_F(ShopTest, PointedItemGrowsUntilThePointerLeaves) {
+    ProfileManager::SetProperty("UpgradeMoney", 100);
+    OpenLevel();
+    Step(10);
+    GameObject* oven = Item("QuickOven");
+    const engine::Vec3 scale = oven->transform().localScale();
+    PointAt(oven);
+    const float hover = oven->GetComponent<game::ImageUpgrade>()->HoverScale;
+    EXPECT_GT(hover, 1);
+    EXPECT_FLOAT_EQ(oven->transform().localScale().x, scale.x * hover);
+    engine::Input::InjectPointerMove({640, 360});
+    Step();
+    EXPECT_FLOAT_EQ(oven->transform().localScale().x, scale.x);
+    EXPECT_FLOAT_EQ(oven->transform().localScale().y, scale.y);
 }
 
 TEST_F(ShopTest, PriceBubbleFollowsThePointerInsideTheLevel) {

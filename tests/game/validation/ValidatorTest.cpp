@@ -210,6 +210,15 @@ TEST_F(ValidatorTest, EachBrokenRuleGivesOneLineNamingFileObjectAndField) {
          },
          "config/looks/guests.json: CharacterAnimationControllers[0]: asset \"anim/gone\" not found",
          level + "Queues/Guests: AnimationSets[0]: config/looks/guests.json"},
+        {"visitors without a look set",
+         [](Data& d) {
+             d.Add({{"name", "Stand"},
+                    {"components", {{{"type", "PeopleUseRegenerator"}}}},
+                    {"children",
+                     {{{"name", "ClientPositions"}, {"children", {{{"name", "Start"}}, {{"name", "Seat"}}}}},
+                      {{"name", "Client"}}}}});
+         },
+         level + "Stand: PeopleUseRegenerator.ClientAnimator: no look set"},
         {"edge to a missing vertex",
          [](Data& d) {
              d.Component("Waypoints", "Graph")["edges"].push_back({5, 9});

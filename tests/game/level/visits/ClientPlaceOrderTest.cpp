@@ -73,4 +73,34 @@ TEST(ClientPlaceOrder, BubbleShowsOneSlotPerItem) {
 }
 
 }  // namespace
+// A bubble of 180 x 120 on a 1280 x 720 screen whose side panel covers the
+// top-left corner (x 0..260, y 300..720, lower-left origin).
+TEST(ClientPlaceOrder, BubbleMovesInsideTheScreenAndOffTheSidePanel) {
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Rect panel{0, 300, 260, 420};
+    struct Case {
+        const char* what;
+        engine::Rect bubble;
+        bool withPanel;
+        engine::Vec2 shift;
+    } cases[] = {
+        {"inside stays", {500, 300, 180, 120}, true, {0, 0}},
+        {"past the right edge", {1150, 300, 180, 120}, true, {-50, 0}},
+        {"past the left edge, no panel", {-30, 100, 180, 120}, false, {30, 0}},
+        {"below the bottom edge", {500, -20, 180, 120}, true, {0, 20}},
+        {"above the top edge", {500, 650, 180, 120}, true, {0, -50}},
+        {"over the panel's right side goes right", {200, 400, 180, 120}, true, {60, 0}},
+        {"over the panel's bottom goes down", {100, 260, 180, 120}, true, {0, -80}},
+        {"under the panel only", {100, 100, 180, 120}, true, {0, 0}},
+        {"larger than the screen keeps its top-left corner in", {-10, -10, 1400, 800}, false, {10, -70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Vec2 shift = ClientPlaceOrder::ShiftIntoPlayArea(
+            c.bubble, screen, c.withPanel ? std::optional<engine::Rect>(panel) : std::nullopt);
+        EXPECT_FLOAT_EQ(shift.x, c.shift.x);
+        EXPECT_FLOAT_EQ(shift.y, c.shift.y);
+    }
+}
+
 }  // namespace game::testing
