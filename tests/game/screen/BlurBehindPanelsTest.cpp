@@ -8,16 +8,38 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/dialog/Dialog.h"
+#include "game/progress/ProfileManager.h"
+#include "game/progress/ShopPanel.h"
 #include "game/screen/BlureCameraPostFxRenderer.h"
+#include "game/shell/GameController.h"
 #include "support/ScratchDir.h"
+#include "support/ScriptedLevelRun.h"
 
 namespace {
 
+engine::GameObject* Backdrop() {
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->gameObject()->Find("BlurredLevel") : nullptr;
+}
+
+int Renders() {
+    engine::GameObject* backdrop = Backdrop();
+    return backdrop ? backdrop->GetComponent<game::BlureCameraPostFxRenderer>()->renders : -1;
+}
+
+engine::GameObject* InGameMenu() {
+    engine::GameObject* cafe = engine::GameObject::FindActive("Cafe");
+    return cafe ? cafe->Find("Interface/InterfacePanel/InGameMenu/Menu") : nullptr;
+}
+
 TEST(BlurBehindPanels, TheMenuOpensOverAStillBlurredOncePerOpening) {
     engine::Screen::headless().SetSize(1280, 720);
+    game::GameController::CurrentLevelNumber = 0;  // no story dialog in front
     thc_test::ScratchDir dir("blur_panels");
     engine::Engine engine(thc_test::EngineIn(dir));
     ASSERT_TRUE(engine.LoadSceneNow("level_1")) << engine.lastLoadError();
@@ -33,8 +55,7 @@ TEST(BlurBehindPanels, TheMenuOpensOverAStillBlurredOncePerOpening) {
     const float farPlane = camera->farClipPlane;
     EXPECT_FALSE(backdrop->activeSelf()) << "no panel is open during play";
 
-    engine::GameObject* menu =
-        engine::GameObject::FindActive("Cafe")->Find("Interface/InterfacePanel/InGameMenu/Menu");
+    engine::GameObject* menu = InGameMenu();
     ASSERT_TRUE(menu);
     for (int opening = 1; opening <= 2; ++opening) {
         menu->SetActive(true);
@@ -86,6 +107,41 @@ TEST(BlurBehindPanels, TheMenuOpensOverAStillBlurredOncePerOpening) {
         EXPECT_EQ(camera->farClipPlane, farPlane);
     }
     engine::Screen::headless().SetSize(1280, 720);
+}
+
+TEST(BlurBehindPanels, TheStoryDialogOpensOverOneStillOnceTheShopCloses) {
+    thc_test::ScriptedLevelRun run("blur_dialog", 1, false);
+    game::GameController::CurrentLevelNumber = 1;
+    game::ProfileManager::SetProperty("UpgradeMoney", 100);  // the shop stays open
+    int frame = 0;
+    bool shopOverLevel = false, dialogBlurred = false, linesKeepStill = false, gone = false;
+    engine::RunOptions ro;
+    ro.maxSeconds = 10;
+    ro.beforeFrame = [&] {
+        ++frame;
+        auto* dialog = engine::GameObject::FindActive("Dialog");
+        auto* shop = engine::GameObject::FindActive("ShopPanel");
+        if (frame == 30) {
+            // The shop shows the level itself, unblurred.
+            shopOverLevel = shop && shop->activeInHierarchy() && !Backdrop()->activeSelf() && Renders() == 0;
+            shop->GetComponent<game::ShopPanel>()->Close();
+        }
+        if (frame == 32) dialogBlurred = dialog && dialog->activeInHierarchy() && Backdrop()->activeSelf();
+        if (frame == 40 || frame == 50) dialog->GetComponent<game::Dialog>()->Next();
+        if (frame == 60) {
+            linesKeepStill = Backdrop()->activeSelf() && Renders() == 1;
+            dialog->GetComponent<game::Dialog>()->HidePanel();
+        }
+        if (frame == 62) gone = !Backdrop()->activeSelf() && Renders() == 1;
+    };
+    ro.stopWhen = [&] { return frame >= 62; };
+    engine::RunResult res = engine::RunHeadless(run.engine(), "level_1", ro);
+    ASSERT_TRUE(res.ok) << res.error;
+    EXPECT_TRUE(shopOverLevel);
+    EXPECT_TRUE(dialogBlurred) << "the dialog opens over the blurred level";
+    EXPECT_TRUE(linesKeepStill) << "one still for the whole dialog, whatever its lines";
+    EXPECT_TRUE(gone);
+    game::GameController::CurrentLevelNumber = 0;
 }
 
 }  // namespace
