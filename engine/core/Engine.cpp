@@ -63,6 +63,10 @@ Engine& Engine::Get() {
     return *current_;
 }
 
+bool Engine::FramesShown() const {
+    return std::any_of(modules_.begin(), modules_.end(), [](auto& m) { return m->ShowsFrames(); });
+}
+
 std::vector<Scene*> Engine::scenes() const {
     return {active_.get(), persistent_.get()};
 }

@@ -28,6 +28,10 @@ class EngineModule {
     virtual void OnPointerEvents() {}  // pointer phase
     virtual void OnRender() {}         // render phase
     virtual void OnSceneLoaded() {}
+    // The frames it draws are seen: shown in a window or captured as
+    // pictures. Runs that only play (simulation, balance, replays) have no
+    // such module, and what only a viewer would see can be left undrawn.
+    virtual bool ShowsFrames() const { return false; }
 };
 
 struct EngineOptions {
@@ -61,6 +65,9 @@ class Engine {
             if (auto* t = dynamic_cast<T*>(m.get())) return t;
         return nullptr;
     }
+
+    // Some module shows or captures the frames.
+    bool FramesShown() const;
 
     RoutineScheduler& routines() { return routines_; }
     Scene* activeScene() const { return active_.get(); }

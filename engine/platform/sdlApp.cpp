@@ -36,6 +36,7 @@ int RunHeadlessApp(Engine& engine, const AppOptions& o) {
     for (const auto& [at, file] : o.screenshotsAt) shots.emplace_back(frameEnding(at), file);
     if (!o.screenshot.empty()) shots.emplace_back(frameEnding(ro.maxSeconds), o.screenshot);
     std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    if (!shots.empty()) offscreen->ExpectScreenshots();
     for (size_t i = 1; i < shots.size(); ++i)
         if (shots[i].first == shots[i - 1].first) {
             std::cerr << "threehearts: " << shots[i - 1].second << " and " << shots[i].second

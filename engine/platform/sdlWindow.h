@@ -65,6 +65,7 @@ class SdlWindowModule : public EngineModule {
     explicit SdlWindowModule(SdlWindow& window) : window_(window) {}
     void OnInput() override;
     void OnRender() override;
+    bool ShowsFrames() const override { return true; }
     // The next frame is also written as a PNG, the same picture as shown.
     void RequestScreenshot(const std::filesystem::path& file) { screenshot_ = file; }
     bool screenshotPending() const { return !screenshot_.empty(); }

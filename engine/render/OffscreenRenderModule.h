@@ -16,6 +16,9 @@ class OffscreenRenderModule : public EngineModule {
     explicit OffscreenRenderModule(bool drawEveryFrame = false);
     // The next render phase draws the frame and writes it as a PNG.
     void RequestScreenshot(const std::filesystem::path& file) { screenshot_ = file; }
+    // Screenshots will be asked for in this run: what only a picture shows
+    // (a panel's blurred background drawn when it opened) is drawn too.
+    void ExpectScreenshots() { expectScreenshots_ = true; }
     // The outcome of the last screenshot: empty when it was written.
     const std::string& lastError() const { return lastError_; }
     bool screenshotPending() const { return !screenshot_.empty(); }
@@ -24,9 +27,11 @@ class OffscreenRenderModule : public EngineModule {
     const FrameStats& stats() const { return renderer_.stats(); }
 
     void OnRender() override;
+    bool ShowsFrames() const override { return everyFrame_ || expectScreenshots_ || !screenshot_.empty(); }
 
   private:
     bool everyFrame_;
+    bool expectScreenshots_ = false;
     OffscreenTarget target_;
     FrameRenderer renderer_;
     Bitmap frame_{1, 1};

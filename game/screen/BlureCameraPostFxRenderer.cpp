@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/BlurredStill.h"
 #include "engine/render/Sprite.h"
@@ -28,16 +29,21 @@ void BlureCameraPostFxRenderer::OnEnable() {
     if (!shown || !camera) return;
     // The last still must not be in the new one.
     shown->sprite = nullptr;
-    const int ds = std::max(Downsample, 1);
-    const int w = std::max(camera->pixelWidth() / ds, 1), h = std::max(camera->pixelHeight() / ds, 1);
-    if (!target_ || target_->width() != w || target_->height() != h) {
-        target_ = engine::RenderTexture::Create(w, h);
-        tempTexture_ = engine::RenderTexture::Create(w, h);
+    // Without a window or a screenshot nobody would see the still: the run
+    // only plays, and the panel opens as it would over a drawn one.
+    if (engine::Engine::Get().FramesShown()) {
+        const int ds = std::max(Downsample, 1);
+        const int w = std::max(camera->pixelWidth() / ds, 1), h = std::max(camera->pixelHeight() / ds, 1);
+        if (!target_ || target_->width() != w || target_->height() != h) {
+            target_ = engine::RenderTexture::Create(w, h);
+            tempTexture_ = engine::RenderTexture::Create(w, h);
+        }
+        engine::RenderBlurredStill(*camera, *target_, *tempTexture_, BlurRadius);
+        ++renders;
+        // Covering the camera's whole view.
+        shown->sprite = engine::Sprite::Create(target_->shared(), h / (2 * camera->orthographicSize));
     }
-    engine::RenderBlurredStill(*camera, *target_, *tempTexture_, BlurRadius);
-    ++renders;
-    // Covering the camera's whole view, just beyond its near plane.
-    shown->sprite = engine::Sprite::Create(target_->shared(), h / (2 * camera->orthographicSize));
+    // Just beyond the camera's near plane, in front of everything in the world.
     const engine::Vec3 c = camera->transform().position();
     transform().SetPosition({c.x, c.y, c.z + camera->nearClipPlane + kInFront});
     // Everything behind the still is hidden by it: the camera skips it.

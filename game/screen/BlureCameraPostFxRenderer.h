@@ -3,7 +3,9 @@
 // shows a still of what BgCamera saw when it was switched on, blurred, over
 // the whole view and in front of everything in the world, and the camera
 // draws nothing behind it: the level is drawn once per opening, not every
-// frame. BlurBehindPanels switches it on and off with the panels.
+// frame. BlurBehindPanels switches it on and off with the panels. In a run
+// whose frames nobody sees the still is not drawn; everything else is the
+// same, so play does not change.
 #include <memory>
 
 #include "engine/core/Reflection.h"
@@ -21,7 +23,7 @@ class BlureCameraPostFxRenderer : public engine::Component {
     int Downsample = 4;
     // Blur radius, in pixels of the still.
     int BlurRadius = 3;
-    // How many stills were rendered (one per opening).
+    // How many stills were rendered (one per opening while frames are seen).
     int renders = 0;
 
     static void Reflect(engine::TypeBuilder<BlureCameraPostFxRenderer>& t) {

@@ -214,12 +214,8 @@ def room(folder, name, rel, comment, background, graph_name, graph, places, deco
         obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": background},
                                          {"type": "GameCameraScaler", "MinRect": [0, 0, 1280, 720],
                                           "MaxRect": [0, 0, 1280, 1320], "Jackal": 1, "UIwidth": 200},
-                                         # The shop, the in-level menu and the result open over a blurred still.
-                                         {"type": "BlurBehindPanels",
-                                          "Panels": ["Interface/ShopPanel/ShoppingPanel",
-                                                     "Interface/InterfacePanel/InGameMenu/Menu",
-                                                     "Interface/ResultPanel"],
-                                          "Backdrop": "Main Camera/BlurredLevel"}],
+                                         # Panels that cover the level open over a blurred still.
+                                         {"type": "BlurBehindPanels", "Backdrop": "Main Camera/BlurredLevel"}],
             children=[obj("BlurredLevel", components=[
                 {"type": "SpriteRenderer", "sortingLayerName": "UI", "sortingOrder": 32767},
                 {"type": "BlureCameraPostFxRenderer"}], active=False)], tag="MainCamera"),
