@@ -163,16 +163,49 @@ void ClipTargets::Bind(const AnimationClip& clip, GameObject* root) {
     for (const ClipCurve& c : clip.curves()) {
         GameObject* target = root->Find(c.path);
         if (!target) continue;
-        if (c.floatBinding && c.keys.size() == 1 && c.floatBinding->onTransform()) {
+        const bool still = c.floatBinding && c.keys.size() == 1;
+        if (still && c.floatBinding->onTransform()) {
             // Still values on one transform, one after another, share one check.
-            if (bound_.empty() || bound_.back().curve || bound_.back().live != target)
+            if (bound_.empty() || bound_.back().curve || bound_.back().live != target) {
+                others_.push_back(static_cast<uint32_t>(bound_.size()));
                 bound_.push_back({nullptr, target, target, 0, static_cast<uint32_t>(stills_.size()), 0});
+            }
             stills_.push_back({c.floatBinding, c.keys[0].value});
             ++bound_.back().count;
-        } else {
-            bound_.push_back({&c, target, target});
+            continue;
         }
+        if (!still || c.floatBinding->builtin != FloatBinding::Builtin::Active)
+            others_.push_back(static_cast<uint32_t>(bound_.size()));
+        bound_.push_back({&c, target, target});
     }
+}
+
+inline void ClipTargets::Put(Bound& b, float time) {
+    Recheck();
+    if (!b.live) return;
+    if (b.curve)
+        Apply(*b.curve, *b.live, time, b.key);
+    else if (b.settled != b.live->transform().writeStamp())
+        Settle(b);
+}
+
+void ClipTargets::Sample(float time) {
+    const uint64_t clock = GameObject::activeChanges();
+    size_t from = 0;
+    if (flagsAt_ == clock) {
+        // The flags are in place; should an entry show or hide an object,
+        // the flags after it are set as in a full pass.
+        for (uint32_t i : others_) {
+            Put(bound_[i], time);
+            if (GameObject::activeChanges() != clock) {
+                from = i + 1;
+                break;
+            }
+        }
+        if (from == 0) return;
+    }
+    for (size_t i = from; i < bound_.size(); ++i) Put(bound_[i], time);
+    flagsAt_ = from == 0 && GameObject::activeChanges() == clock ? clock : kUnsettled;
 }
 
 void ClipTargets::Settle(Bound& b) {
@@ -191,18 +224,10 @@ void ClipTargets::Settle(Bound& b) {
 
 void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& targets) const {
     if (!root) return;
-    time = Clamp(time, 0, length_);
     if (targets.clip_ != this) targets.Bind(*this, root);
     // A setter may destroy objects (an object shown or hidden runs its
     // components' code), so the targets are rechecked before every curve.
-    for (ClipTargets::Bound& b : targets.bound_) {
-        targets.Recheck();
-        if (!b.live) continue;
-        if (b.curve)
-            Apply(*b.curve, *b.live, time, b.key);
-        else if (b.settled != b.live->transform().writeStamp())
-            targets.Settle(b);
-    }
+    targets.Sample(Clamp(time, 0, length_));
 }
 
 }  // namespace engine

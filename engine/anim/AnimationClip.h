@@ -99,6 +99,8 @@ class ClipTargets {
         clip_ = nullptr;
         bound_.clear();
         stills_.clear();
+        others_.clear();
+        flagsAt_ = kUnsettled;
     }
 
   private:
@@ -123,6 +125,9 @@ class ClipTargets {
     };
     // Looks the targets of clip's curves up under root.
     void Bind(const AnimationClip& clip, GameObject* root);
+    // Shows the clip's frame at this time (already clamped).
+    void Sample(float time);
+    void Put(Bound& b, float time);
     // Checks the targets again when objects have gone since the last check.
     void Recheck() {
         if (checked_ != Object::destroyedCount()) RecheckTargets();
@@ -134,6 +139,14 @@ class ClipTargets {
     uint64_t checked_ = 0;  // Object::destroyedCount() at the last check
     std::vector<Bound> bound_;
     std::vector<Still> stills_;
+    // Objects shown or hidden for the whole clip (the other looks of a
+    // figure) are set in a full pass over bound_; once a full pass found
+    // every flag in place and no object has been shown or hidden since
+    // (GameObject::activeChanges() reads flagsAt_), only the other entries,
+    // others_ (indices into bound_, in order), need a visit.
+    static constexpr uint64_t kUnsettled = ~uint64_t{0};
+    std::vector<uint32_t> others_;
+    uint64_t flagsAt_ = kUnsettled;
 };
 
 class AnimationClip : public Asset {
