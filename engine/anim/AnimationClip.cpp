@@ -189,7 +189,7 @@ inline void ClipTargets::Put(Bound& b, float time) {
         Settle(b);
 }
 
-void ClipTargets::Sample(float time) {
+inline void ClipTargets::Sample(float time) {
     const uint64_t clock = GameObject::activeChanges();
     size_t from = 0;
     if (flagsAt_ == clock) {
