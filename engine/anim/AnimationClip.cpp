@@ -151,43 +151,83 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     }
 }
 
-void ClipTargets::Recheck() {
-    if (checked_ == Object::destroyedCount()) return;
+void ClipTargets::RecheckTargets() {
     for (Bound& b : bound_) b.live = b.target.get();
     checked_ = Object::destroyedCount();
 }
 
+void ClipTargets::Bind(const AnimationClip& clip, GameObject* root) {
+    Clear();
+    clip_ = &clip;
+    checked_ = Object::destroyedCount();
+    for (const ClipCurve& c : clip.curves()) {
+        GameObject* target = root->Find(c.path);
+        if (!target) continue;
+        const bool still = c.floatBinding && c.keys.size() == 1;
+        if (still && c.floatBinding->onTransform()) {
+            // Still values on one transform, one after another, share one check.
+            if (bound_.empty() || bound_.back().curve || bound_.back().live != target) {
+                others_.push_back(static_cast<uint32_t>(bound_.size()));
+                bound_.push_back({nullptr, target, target, 0, static_cast<uint32_t>(stills_.size()), 0});
+            }
+            stills_.push_back({c.floatBinding, c.keys[0].value});
+            ++bound_.back().count;
+            continue;
+        }
+        if (!still || c.floatBinding->builtin != FloatBinding::Builtin::Active)
+            others_.push_back(static_cast<uint32_t>(bound_.size()));
+        bound_.push_back({&c, target, target});
+    }
+}
+
+inline void ClipTargets::Put(Bound& b, float time) {
+    Recheck();
+    if (!b.live) return;
+    if (b.curve)
+        Apply(*b.curve, *b.live, time, b.key);
+    else if (b.settled != b.live->transform().writeStamp())
+        Settle(b);
+}
+
+inline void ClipTargets::Sample(float time) {
+    const uint64_t clock = GameObject::activeChanges();
+    size_t from = 0;
+    if (flagsAt_ == clock) {
+        // The flags are in place; should an entry show or hide an object,
+        // the flags after it are set as in a full pass.
+        for (uint32_t i : others_) {
+            Put(bound_[i], time);
+            if (GameObject::activeChanges() != clock) {
+                from = i + 1;
+                break;
+            }
+        }
+        if (from == 0) return;
+    }
+    for (size_t i = from; i < bound_.size(); ++i) Put(bound_[i], time);
+    flagsAt_ = from == 0 && GameObject::activeChanges() == clock ? clock : kUnsettled;
+}
+
+void ClipTargets::Settle(Bound& b) {
+    bool nan = false;
+    for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+        const Still& s = stills_[i];
+        s.binding->Apply(*b.live, s.value);
+        nan = nan || std::isnan(s.value);
+        // Setting a value may destroy objects (components hear of a move).
+        Recheck();
+        if (!b.live) return;
+    }
+    // Setting a NaN writes again every time, as if it were new.
+    b.settled = nan ? 0 : b.live->transform().writeStamp();
+}
+
 void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& targets) const {
     if (!root) return;
-    time = Clamp(time, 0, length_);
-    if (targets.clip_ != this) {
-        targets.Clear();
-        targets.clip_ = this;
-        targets.checked_ = Object::destroyedCount();
-        for (const ClipCurve& c : curves_) {
-            GameObject* target = root->Find(c.path);
-            if (!target) continue;
-            bool still = c.floatBinding && c.keys.size() == 1;
-            targets.bound_.push_back(
-                {&c, target, target, still ? c.floatBinding : nullptr, still ? c.keys[0].value : 0, 0});
-        }
-    }
+    if (targets.clip_ != this) targets.Bind(*this, root);
     // A setter may destroy objects (an object shown or hidden runs its
     // components' code), so the targets are rechecked before every curve.
-    for (ClipTargets::Bound& b : targets.bound_) {
-        targets.Recheck();
-        if (!b.live) continue;
-        if (b.still && b.still->onTransform()) {
-            const Transform& t = b.live->transform();
-            if (b.settled == t.writeStamp()) continue;
-            b.still->Apply(*b.live, b.stillValue);
-            // Setting a NaN writes again every time, as if it were new.
-            b.settled = std::isnan(b.stillValue) ? 0 : b.live->transform().writeStamp();
-        } else if (b.still)
-            b.still->Apply(*b.live, b.stillValue);
-        else
-            Apply(*b.curve, *b.live, time, b.key);
-    }
+    targets.Sample(Clamp(time, 0, length_));
 }
 
 }  // namespace engine

@@ -98,28 +98,55 @@ class ClipTargets {
     void Clear() {
         clip_ = nullptr;
         bound_.clear();
+        stills_.clear();
+        others_.clear();
+        flagsAt_ = kUnsettled;
     }
 
   private:
     friend class AnimationClip;
+    // A curve with its target, or (curve null) a run of values that hold for
+    // the whole clip on one transform, taken from consecutive curves: stills_
+    // [first, first + count). Such a run is set once and again only after
+    // something has moved the transform.
     struct Bound {
         const ClipCurve* curve;
         Ref<GameObject> target;
         GameObject* live;  // target, while no object has gone since checked
-        // A number that holds for the whole clip, applied without reading the curve.
-        const FloatBinding* still;
-        float stillValue;
-        size_t key;  // the key the curve was last sampled at
-        // Of a still transform value: the transform's write stamp once the
-        // value was in place (0: not yet). While the stamp reads the same,
-        // nothing has moved the transform and the value needs no setting.
+        size_t key = 0;    // the key the curve was last sampled at
+        uint32_t first = 0, count = 0;
+        // The transform's write stamp once the run was in place (0: not yet).
+        // While the stamp reads the same, the values need no setting.
         uint64_t settled = 0;
     };
+    struct Still {
+        const FloatBinding* binding;
+        float value;
+    };
+    // Looks the targets of clip's curves up under root.
+    void Bind(const AnimationClip& clip, GameObject* root);
+    // Shows the clip's frame at this time (already clamped).
+    void Sample(float time);
+    void Put(Bound& b, float time);
     // Checks the targets again when objects have gone since the last check.
-    void Recheck();
+    void Recheck() {
+        if (checked_ != Object::destroyedCount()) RecheckTargets();
+    }
+    void RecheckTargets();
+    // Puts a run of still values in place when something moved the transform.
+    void Settle(Bound& b);
     const AnimationClip* clip_ = nullptr;
     uint64_t checked_ = 0;  // Object::destroyedCount() at the last check
     std::vector<Bound> bound_;
+    std::vector<Still> stills_;
+    // Objects shown or hidden for the whole clip (the other looks of a
+    // figure) are set in a full pass over bound_; once a full pass found
+    // every flag in place and no object has been shown or hidden since
+    // (GameObject::activeChanges() reads flagsAt_), only the other entries,
+    // others_ (indices into bound_, in order), need a visit.
+    static constexpr uint64_t kUnsettled = ~uint64_t{0};
+    std::vector<uint32_t> others_;
+    uint64_t flagsAt_ = kUnsettled;
 };
 
 class AnimationClip : public Asset {

@@ -46,12 +46,11 @@ void Animator::ReplaceRun(std::unique_ptr<Run> run) const {
     run_ = std::move(run);
 }
 
-Animator::Run* Animator::Bind() const {
+Animator::Run* Animator::Rebind() const {
     if (!controller_) {
-        ReplaceRun(nullptr);
+        if (run_) ReplaceRun(nullptr);
         return nullptr;
     }
-    if (run_ && run_->controller == controller_) return run_.get();
     auto run = std::make_unique<Run>();
     run->controller = controller_;
     const auto& params = controller_->parameters();
@@ -311,12 +310,17 @@ void Animator::Update(float deltaTime) {
             stateSpeed *= run.values[static_cast<size_t>(st.speedParameterIndex)].f;
         float prev = lr.time;
         lr.time += deltaTime * speed * stateSpeed / st.length();
-        FireEvents(st, prev, lr.time, std::exchange(lr.justEntered, false));
+        const bool entered = std::exchange(lr.justEntered, false);
+        if (st.clip && !st.clip->events().empty()) FireEvents(st, prev, lr.time, entered);
         if (st.hasBehaviours) {
             AnimatorStateInfo info = Info(run, l, lr.state, lr.time);
             for (auto& b : lr.behaviours[static_cast<size_t>(lr.state)]) b->OnStateUpdate(*this, info, l);
             if (run_.get() != &run) return;
         }
+        // Nothing can fire where the last search found nothing, no parameter
+        // has changed since and no transition waits for an exit time.
+        if (lr.searchedState == lr.state && lr.searchedVersion == run.valuesVersion && !st.hasExitTimeChecks)
+            continue;
         const AnimatorTransitionCheck* tr = FindTransition(run, l, prev, lr.time);
         if (!tr) continue;
         for (uint16_t c = 0; c < tr->conditionCount; ++c)

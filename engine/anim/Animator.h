@@ -127,7 +127,10 @@ class Animator : public Component {
     };
 
     // The run of the current controller, made when first needed.
-    Run* Bind() const;
+    Run* Bind() const {
+        return controller_ && run_ && run_->controller == controller_ ? run_.get() : Rebind();
+    }
+    Run* Rebind() const;
     // The parameter's value slot when it exists with this type, else null.
     ParameterValue* Value(int id, AnimatorControllerParameterType type, const char* what) const;
     // The same, for a write.

@@ -160,6 +160,7 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++activeChanges_;
     // Interface lists depend on which rects are shown; elements and canvases
     // note their own showing and hiding, so a figure's parts turning on and
     // off in the world leave those lists alone.

@@ -63,6 +63,9 @@ class GameObject : public Object {
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Moves on whenever any object's own active flag changes: while it reads
+    // as before, every object's activeSelf() does too.
+    static uint64_t activeChanges() { return activeChanges_; }
 
     GameObject* parent() const { return parent_; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
@@ -180,6 +183,7 @@ class GameObject : public Object {
     std::unique_ptr<Transform> transform_;
     bool isRect_ = false;
     bool activeSelf_ = true, activeInHierarchy_ = false, inWorld_ = false;
+    static inline uint64_t activeChanges_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

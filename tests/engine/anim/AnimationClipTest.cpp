@@ -147,6 +147,57 @@ TEST(AnimationClipStill, SetsItsValueAgainAfterOthersMoveTheObject) {
     EXPECT_EQ(hero->transform().localPosition().x, 2);
 }
 
+// Hides another object when it is shown, as a figure's parts may do.
+class HidesWhenShown : public Component {
+    THC_COMPONENT(HidesWhenShown, Component)
+  public:
+    GameObject* other = nullptr;
+
+  protected:
+    void OnEnable() override {
+        if (other) other->SetActive(false);
+    }
+};
+THC_REGISTER_COMPONENT(HidesWhenShown)
+
+// Objects a clip shows or hides all clip long are put back after anything
+// else showed or hid them, in the same frame when it was the clip itself.
+TEST(AnimationClipStill, ShowsAndHidesAgainAfterOthersChangeTheFlags) {
+    Engine engine;
+    GameObject* hero = GameObject::Create("Hero");
+    GameObject* cap = GameObject::Create("Cap", hero, false);
+    GameObject* coat = GameObject::Create("Coat", hero, false);
+    GameObject* scarf = GameObject::Create("Scarf", hero, false);
+    coat->SetActive(false);
+    coat->AddComponent<HidesWhenShown>()->other = scarf;
+    std::string error;
+    auto clip = ParseClip(R"({ "length": 1, "curves": [
+        { "path": "Cap", "type": "GameObject", "property": "active", "keys": [[0, 0]] },
+        { "path": "Coat", "type": "GameObject", "property": "active", "keys": [[0, 0], [0.5, 1]] },
+        { "path": "Scarf", "type": "GameObject", "property": "active", "keys": [[0, 1]] } ] })",
+                          error);
+    ASSERT_TRUE(clip) << error;
+    ClipTargets targets;
+    clip->SampleAnimation(hero, 0, targets);
+    clip->SampleAnimation(hero, 0.1f, targets);
+    EXPECT_FALSE(cap->activeSelf());
+    EXPECT_TRUE(scarf->activeSelf());
+
+    cap->SetActive(true);
+    scarf->SetActive(false);
+    clip->SampleAnimation(hero, 0.2f, targets);
+    EXPECT_FALSE(cap->activeSelf());
+    EXPECT_TRUE(scarf->activeSelf());
+
+    // The coat comes on and hides the scarf; the scarf's key, later in the
+    // clip, shows it again in the same sample.
+    clip->SampleAnimation(hero, 0.3f, targets);
+    clip->SampleAnimation(hero, 0.5f, targets);
+    EXPECT_TRUE(coat->activeSelf());
+    EXPECT_TRUE(scarf->activeSelf());
+    EXPECT_FALSE(cap->activeSelf());
+}
+
 // Pictures of the world and of the interface: swapped sprites, faded and
 // tinted colour channels, stepped flips and a filling gauge.
 TEST(AnimationClipPictures, SamplesSpritesColoursFlipsAndFill) {
