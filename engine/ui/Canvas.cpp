@@ -30,7 +30,10 @@ void CollectGraphics(const GameObject& obj, std::vector<Graphic*>& out) {
 // Rects below an inactive or non-rect object are not laid out.
 void CollectLayout(GameObject& obj, uint32_t parent, std::vector<LayoutNode>& out) {
     auto index = static_cast<uint32_t>(out.size());
-    out.push_back({obj.rectTransform(), obj.GetComponent<GridLayoutGroup>(), parent});
+    LayoutNode& node = out.emplace_back();
+    node.rect = obj.rectTransform();
+    node.grid = obj.GetComponent<GridLayoutGroup>();
+    node.parent = parent;
     for (GameObject* child : obj.children())
         if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, index, out);
 }
@@ -161,7 +164,7 @@ const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
     return graphics_;
 }
 
-const std::vector<LayoutNode>& Canvas::LayoutOrder() const {
+std::vector<LayoutNode>& Canvas::LayoutOrder() {
     if (layoutVersion_ != GameObject::hierarchyVersion()) {
         layout_.clear();
         if (gameObject()->rectTransform()) CollectLayout(*gameObject(), 0, layout_);

@@ -13,28 +13,42 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
     if (grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(size);
 }
 
-// Every node's rectangle, as its children see it.
-struct Placed {
-    Vec2 size, pivot;
-};
-
 // Places every node below the first inside its parent's rectangle, parents
 // before children and a grid's children just after the grid has arranged
-// them: the order of a walk down the tree, without the recursion.
-void LayoutNodes(const std::vector<LayoutNode>& nodes) {
-    static thread_local std::vector<Placed> placed;  // reused every frame
-    placed.resize(nodes.size());
-    RectTransform* top = nodes[0].rect;
-    placed[0] = {top->size(), top->pivot};
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const LayoutNode& n = nodes[i];
+// them: the order of a walk down the tree, without the recursion. A node is
+// placed again only when something it is placed from changed since the last
+// pass: its fields, its transform (written by someone else), or its parent's
+// size or pivot. Grids arrange every pass; the children they move show it in
+// their fields.
+void LayoutNodes(std::vector<LayoutNode>& nodes) {
+    LayoutNode& top = nodes[0];
+    const Vec2 topSize = top.rect->size();
+    top.resized = !top.placed || !(topSize == top.size) || !(top.rect->pivot == top.pivot);
+    top.placed = true;
+    top.size = topSize;
+    top.pivot = top.rect->pivot;
+    const size_t count = nodes.size();
+    LayoutNode* node = nodes.data();
+    for (size_t i = 0; i < count; ++i) {
+        LayoutNode& n = node[i];
         if (i > 0) {
-            const Placed& p = placed[n.parent];
-            n.rect->ApplyLayout(p.size, p.pivot);
-            placed[i] = {n.rect->SizeIn(p.size), n.rect->pivot};
+            const LayoutNode& p = node[n.parent];
+            RectTransform& rt = *n.rect;
+            const RectPlacement from = RectPlacement::Of(rt);
+            if (p.resized || !n.placed || rt.writeStamp() != n.stamp || !(from == n.from)) {
+                rt.ApplyLayout(p.size, p.pivot);
+                const Vec2 size = rt.SizeIn(p.size);
+                n.resized = !n.placed || !(size == n.size) || !(rt.pivot == n.pivot);
+                n.placed = true;
+                n.from = from;
+                n.stamp = rt.writeStamp();
+                n.size = size;
+                n.pivot = rt.pivot;
+            } else {
+                n.resized = false;
+            }
         }
-        if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled())
-            grid->ArrangeChildren(placed[i].size);
+        if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(n.size);
     }
 }
 
@@ -60,7 +74,7 @@ void LayoutAll() {
 
 void LayoutCanvas(Canvas& canvas) {
     canvas.FitToTarget();
-    const std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
+    std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
     if (!nodes.empty()) LayoutNodes(nodes);
 }
 
