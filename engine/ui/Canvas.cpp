@@ -20,11 +20,18 @@ std::vector<Canvas*>& Registry() {
     return all;
 }
 
-void CollectGraphics(const GameObject& obj, std::vector<Graphic*>& out) {
+// laidOut turns false for an element with a rect below an object without
+// one, which the layout pass does not walk through.
+void CollectGraphics(const GameObject& obj, bool underPlainObject, std::vector<Graphic*>& out,
+                     bool& laidOut) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
-    for (GameObject* child : obj.children()) CollectGraphics(*child, out);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
+            out.push_back(g);
+            if (underPlainObject && obj.rectTransform()) laidOut = false;
+        }
+    underPlainObject = underPlainObject || !obj.rectTransform();
+    for (GameObject* child : obj.children()) CollectGraphics(*child, underPlainObject, out, laidOut);
 }
 
 // Rects below an inactive or non-rect object are not laid out.
@@ -111,20 +118,28 @@ void Canvas::TargetSize(int& width, int& height) const {
     }
 }
 
-void Canvas::FitToTarget() {
+bool Canvas::FitToTarget() {
     RectTransform* rt = gameObject()->rectTransform();
-    if (!rt) return;
+    if (!rt) return false;
     int w = 0, h = 0;
     TargetSize(w, h);
     float sf = ScaleFactorFor(w, h);
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = {};
     rt->sizeDelta = {static_cast<float>(w) / sf, static_cast<float>(h) / sf};
+    const Fit fit{w, h, sf};
+    if (fit == fit_) return false;
+    fit_ = fit;
+    return true;
 }
 
 Affine2 Canvas::CanvasToPixels() const {
     int w = 0, h = 0;
     TargetSize(w, h);
+    return CanvasToPixels(w, h);
+}
+
+Affine2 Canvas::CanvasToPixels(int w, int h) const {
     float sf = ScaleFactorFor(w, h);
     RectTransform* rt = gameObject()->rectTransform();
     Vec2 size = rt ? rt->size() : Vec2{w / sf, h / sf};
@@ -158,7 +173,8 @@ void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
 const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
     if (graphicsVersion_ != GameObject::hierarchyVersion()) {
         graphics_.clear();
-        CollectGraphics(*gameObject(), graphics_);
+        graphicsLaidOut_ = true;
+        CollectGraphics(*gameObject(), false, graphics_, graphicsLaidOut_);
         graphicsVersion_ = GameObject::hierarchyVersion();
     }
     return graphics_;

@@ -95,11 +95,14 @@ class Canvas : public Component {
     // Pixel size of what the canvas covers (the screen or the camera's target).
     void TargetSize(int& width, int& height) const;
     // Fits the canvas's own rectangle to its target (size in canvas units,
-    // centred pivot). The layout pass starts from here every frame.
-    void FitToTarget();
+    // centred pivot). The layout pass starts from here every frame; true when
+    // the target's size or the scale factor changed since the last fit.
+    bool FitToTarget();
     // Maps canvas space (the canvas's own pivot-relative units, y up) to
     // target pixels (top-left origin).
     Affine2 CanvasToPixels() const;
+    // The same for a target of the size TargetSize gives.
+    Affine2 CanvasToPixels(int targetWidth, int targetHeight) const;
 
     // Root canvases (no canvas above them) that are enabled and active, in
     // drawing order: by sortingOrder, ties in scene order.
@@ -108,6 +111,19 @@ class Canvas : public Component {
     // kept until the object tree changes; drawing an element must not change
     // the tree.
     const std::vector<Graphic*>& GraphicsInDrawOrder() const;
+    // True when every element of the canvas lies on a chain of rects from
+    // the canvas down, so the layout pass sees every transform that places
+    // it.
+    bool AllGraphicsLaidOut() const {
+        GraphicsInDrawOrder();
+        return graphicsLaidOut_;
+    }
+    // Moves on with every layout pass that found anything of this canvas
+    // changed: a rect placed again, written to or resized, the canvas moved or
+    // fitted to another size, a new tree. While it reads as before, the
+    // canvas's elements stand where they stood.
+    uint64_t layoutChanges() const { return layoutChanges_; }
+    void NoteLayoutChanged() { ++layoutChanges_; }
     // Draws every element into the list for a target of the given size.
     void Draw(DrawList& list) const;
     // The canvas and its rects in layout order (node 0 is the canvas), kept
@@ -145,6 +161,13 @@ class Canvas : public Component {
     mutable ScaleMemo scaleMemo_;
     mutable std::vector<Graphic*> graphics_;
     mutable uint64_t graphicsVersion_ = ~uint64_t{0};
+    mutable bool graphicsLaidOut_ = true;
+    struct Fit {
+        int width = -1, height = -1;
+        float scale = 0;
+        bool operator==(const Fit&) const = default;
+    } fit_;
+    uint64_t layoutChanges_ = 0;
     std::vector<LayoutNode> layout_;
     uint64_t layoutVersion_ = ~uint64_t{0};
 };

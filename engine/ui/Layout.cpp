@@ -20,13 +20,16 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
 // pass: its fields, its transform (written by someone else), or its parent's
 // size or pivot. Grids arrange every pass; the children they move show it in
 // their fields.
-void LayoutNodes(std::vector<LayoutNode>& nodes) {
+// True when anything was placed again or the canvas itself moved.
+bool LayoutNodes(std::vector<LayoutNode>& nodes) {
     LayoutNode& top = nodes[0];
     const Vec2 topSize = top.rect->size();
     top.resized = !top.placed || !(topSize == top.size) || !(top.rect->pivot == top.pivot);
+    bool changed = top.resized || top.rect->writeStamp() != top.stamp;
     top.placed = true;
     top.size = topSize;
     top.pivot = top.rect->pivot;
+    top.stamp = top.rect->writeStamp();
     const size_t count = nodes.size();
     LayoutNode* node = nodes.data();
     for (size_t i = 0; i < count; ++i) {
@@ -44,12 +47,14 @@ void LayoutNodes(std::vector<LayoutNode>& nodes) {
                 n.stamp = rt.writeStamp();
                 n.size = size;
                 n.pivot = rt.pivot;
+                changed = true;
             } else {
                 n.resized = false;
             }
         }
         if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(n.size);
     }
+    return changed;
 }
 
 // Canvas space of the canvas object: its own pivot-relative units.
@@ -73,9 +78,10 @@ void LayoutAll() {
 }
 
 void LayoutCanvas(Canvas& canvas) {
-    canvas.FitToTarget();
+    bool changed = canvas.FitToTarget();
     std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
-    if (!nodes.empty()) LayoutNodes(nodes);
+    if (!nodes.empty() && LayoutNodes(nodes)) changed = true;
+    if (changed) canvas.NoteLayoutChanged();
 }
 
 void LayoutBranch(GameObject& obj) {
@@ -103,10 +109,12 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
 }
 
 bool ScreenPointToWorldPointOnCanvas(const Canvas& canvas, Vec2 screenPoint, Vec3& world) {
-    Affine2 m = canvas.CanvasToPixels();
+    int w = 0, h = 0;
+    canvas.TargetSize(w, h);
+    Affine2 m = canvas.CanvasToPixels(w, h);
     float det = m.a.x * m.b.y - m.b.x * m.a.y;
     if (std::fabs(det) < 1e-12f) return false;
-    Vec2 d = FlipY(canvas, screenPoint) - m.t;
+    Vec2 d = Vec2{screenPoint.x, static_cast<float>(h) - screenPoint.y} - m.t;
     Vec2 inCanvas{(d.x * m.b.y - m.b.x * d.y) / det, (m.a.x * d.y - d.x * m.a.y) / det};
     world = canvas.gameObject()->transform().localToWorld().MultiplyPoint({inCanvas.x, inCanvas.y, 0});
     return true;
