@@ -189,6 +189,22 @@ std::vector<LayoutNode>& Canvas::LayoutOrder() {
     return layout_;
 }
 
+void Canvas::MarkClickTargets() {
+    std::vector<LayoutNode>& nodes = LayoutOrder();
+    for (LayoutNode& n : nodes) n.holdsTarget = false;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        bool target = false;
+        for (auto& c : nodes[i].rect->gameObject()->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
+        // Up the chain to the canvas, stopping at a rect already marked.
+        for (size_t j = i; target && !nodes[j].holdsTarget; j = nodes[j].parent) {
+            nodes[j].holdsTarget = true;
+            if (j == 0) break;
+        }
+    }
+    if (!nodes.empty()) nodes[0].holdsTarget = true;
+}
+
 void Canvas::Draw(DrawList& list) const {
     const std::vector<Graphic*>& graphics = GraphicsInDrawOrder();
     int w = 0, h = 0;

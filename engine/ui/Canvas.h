@@ -54,6 +54,10 @@ struct LayoutNode {
 
     bool placed = false;   // once laid out since the list was made
     bool resized = false;  // size or pivot changed in this pass
+    // A click-taking element sits on this rect or below it, as the last
+    // marking found (see Canvas::MarkClickTargets); until then every rect
+    // counts.
+    bool holdsTarget = true;
     RectPlacement from{};
     uint64_t stamp = 0;
     Vec2 size, pivot;
@@ -119,11 +123,17 @@ class Canvas : public Component {
         return graphicsLaidOut_;
     }
     // Moves on with every layout pass that found anything of this canvas
-    // changed: a rect placed again, written to or resized, the canvas moved or
-    // fitted to another size, a new tree. While it reads as before, the
-    // canvas's elements stand where they stood.
+    // changed that can move a click-taking element: a rect holding one
+    // placed again, written to or resized, the canvas moved or fitted to
+    // another size, a new tree. While it reads as before, those elements
+    // stand where they stood (as long as no element's raycastTarget changed
+    // since the last marking).
     uint64_t layoutChanges() const { return layoutChanges_; }
     void NoteLayoutChanged() { ++layoutChanges_; }
+    // Marks the rects that hold an element with raycastTarget, by the
+    // elements' flags as they are now: the other rects may move without
+    // moving layoutChanges.
+    void MarkClickTargets();
     // Draws every element into the list for a target of the given size.
     void Draw(DrawList& list) const;
     // The canvas and its rects in layout order (node 0 is the canvas), kept

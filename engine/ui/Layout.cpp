@@ -20,7 +20,8 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
 // pass: its fields, its transform (written by someone else), or its parent's
 // size or pivot. Grids arrange every pass; the children they move show it in
 // their fields.
-// True when anything was placed again or the canvas itself moved.
+// True when a rect holding a click-taking element was placed again or the
+// canvas itself moved.
 bool LayoutNodes(std::vector<LayoutNode>& nodes) {
     LayoutNode& top = nodes[0];
     const Vec2 topSize = top.rect->size();
@@ -47,7 +48,7 @@ bool LayoutNodes(std::vector<LayoutNode>& nodes) {
                 n.stamp = rt.writeStamp();
                 n.size = size;
                 n.pivot = rt.pivot;
-                changed = true;
+                changed = changed || n.holdsTarget;
             } else {
                 n.resized = false;
             }

@@ -85,7 +85,7 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
     const uint64_t version = GameObject::hierarchyVersion();
     Graphic* found = nullptr;
     for (size_t i = canvases.size(); i-- > 0 && !found;) {
-        const Canvas& canvas = *canvases[i];
+        Canvas& canvas = *canvases[i];
         CanvasAnswer& a = answers_[i];
         const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
         // The canvas moves with the objects above it, unseen by the layout.
@@ -107,6 +107,8 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
         a.targets.resize(graphics.size());
         for (size_t j = 0; j < graphics.size(); ++j) a.targets[j] = graphics[j]->raycastTarget;
         a.hit = found;
+        // From here on only the rects holding click-taking elements count.
+        if (knowable) canvas.MarkClickTargets();
     }
     return found;
 }

@@ -205,6 +205,17 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
         {"the canvas scaled", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 0.5f; }, "Panel:Exit"},
         {"the canvas scale back", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 1; },
          "Panel:Enter"},
+        {"the clock taking clicks", [&] { animated->GetComponent<Image>()->raycastTarget = true; }, ""},
+        {"the clock slid under the pointer",
+         [&] {
+             animated->rectTransform()->anchoredPosition = {625, 425};
+         },
+         "Panel:Exit"},
+        {"the clock slid away",
+         [&] {
+             animated->rectTransform()->anchoredPosition = {0, 600};
+         },
+         "Panel:Enter"},
         {"covered by another canvas",
          [&] {
              MakeImage("Cover", MakeCanvas("Top", 9), {600, 400}, {100, 100});
