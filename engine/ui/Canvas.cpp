@@ -20,17 +20,27 @@ std::vector<Canvas*>& Registry() {
     return all;
 }
 
-void CollectGraphics(const GameObject& obj, std::vector<Graphic*>& out) {
+// laidOut turns false for an element with a rect below an object without
+// one, which the layout pass does not walk through.
+void CollectGraphics(const GameObject& obj, bool underPlainObject, std::vector<Graphic*>& out,
+                     bool& laidOut) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
-    for (GameObject* child : obj.children()) CollectGraphics(*child, out);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
+            out.push_back(g);
+            if (underPlainObject && obj.rectTransform()) laidOut = false;
+        }
+    underPlainObject = underPlainObject || !obj.rectTransform();
+    for (GameObject* child : obj.children()) CollectGraphics(*child, underPlainObject, out, laidOut);
 }
 
 // Rects below an inactive or non-rect object are not laid out.
 void CollectLayout(GameObject& obj, uint32_t parent, std::vector<LayoutNode>& out) {
     auto index = static_cast<uint32_t>(out.size());
-    out.push_back({obj.rectTransform(), obj.GetComponent<GridLayoutGroup>(), parent});
+    LayoutNode& node = out.emplace_back();
+    node.rect = obj.rectTransform();
+    node.grid = obj.GetComponent<GridLayoutGroup>();
+    node.parent = parent;
     for (GameObject* child : obj.children())
         if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, index, out);
 }
@@ -108,20 +118,28 @@ void Canvas::TargetSize(int& width, int& height) const {
     }
 }
 
-void Canvas::FitToTarget() {
+bool Canvas::FitToTarget() {
     RectTransform* rt = gameObject()->rectTransform();
-    if (!rt) return;
+    if (!rt) return false;
     int w = 0, h = 0;
     TargetSize(w, h);
     float sf = ScaleFactorFor(w, h);
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = {};
     rt->sizeDelta = {static_cast<float>(w) / sf, static_cast<float>(h) / sf};
+    const Fit fit{w, h, sf};
+    if (fit == fit_) return false;
+    fit_ = fit;
+    return true;
 }
 
 Affine2 Canvas::CanvasToPixels() const {
     int w = 0, h = 0;
     TargetSize(w, h);
+    return CanvasToPixels(w, h);
+}
+
+Affine2 Canvas::CanvasToPixels(int w, int h) const {
     float sf = ScaleFactorFor(w, h);
     RectTransform* rt = gameObject()->rectTransform();
     Vec2 size = rt ? rt->size() : Vec2{w / sf, h / sf};
@@ -155,19 +173,36 @@ void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
 const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
     if (graphicsVersion_ != GameObject::hierarchyVersion()) {
         graphics_.clear();
-        CollectGraphics(*gameObject(), graphics_);
+        graphicsLaidOut_ = true;
+        CollectGraphics(*gameObject(), false, graphics_, graphicsLaidOut_);
         graphicsVersion_ = GameObject::hierarchyVersion();
     }
     return graphics_;
 }
 
-const std::vector<LayoutNode>& Canvas::LayoutOrder() const {
+std::vector<LayoutNode>& Canvas::LayoutOrder() {
     if (layoutVersion_ != GameObject::hierarchyVersion()) {
         layout_.clear();
         if (gameObject()->rectTransform()) CollectLayout(*gameObject(), 0, layout_);
         layoutVersion_ = GameObject::hierarchyVersion();
     }
     return layout_;
+}
+
+void Canvas::MarkClickTargets() {
+    std::vector<LayoutNode>& nodes = LayoutOrder();
+    for (LayoutNode& n : nodes) n.holdsTarget = false;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        bool target = false;
+        for (auto& c : nodes[i].rect->gameObject()->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
+        // Up the chain to the canvas, stopping at a rect already marked.
+        for (size_t j = i; target && !nodes[j].holdsTarget; j = nodes[j].parent) {
+            nodes[j].holdsTarget = true;
+            if (j == 0) break;
+        }
+    }
+    if (!nodes.empty()) nodes[0].holdsTarget = true;
 }
 
 void Canvas::Draw(DrawList& list) const {

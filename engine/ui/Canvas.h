@@ -12,10 +12,13 @@
 // (Expand: the reference rectangle always fits, as a camera fitting its area
 // shows the world) or the larger (Shrink: the reference rectangle always
 // fills the target); with ConstantPixelSize the factor is scaleFactor.
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
@@ -23,15 +26,41 @@ namespace engine {
 
 class Graphic;
 class GridLayoutGroup;
-class RectTransform;
+
+// The fields of a rect that its place in the parent's rectangle follows, bit
+// for bit.
+struct RectPlacement {
+    uint64_t anchorMin = 0, anchorMax = 0, pivot = 0, anchoredPosition = 0, sizeDelta = 0;
+    static RectPlacement Of(const RectTransform& rt) {
+        return {std::bit_cast<uint64_t>(rt.anchorMin), std::bit_cast<uint64_t>(rt.anchorMax),
+                std::bit_cast<uint64_t>(rt.pivot), std::bit_cast<uint64_t>(rt.anchoredPosition),
+                std::bit_cast<uint64_t>(rt.sizeDelta)};
+    }
+    bool operator==(const RectPlacement&) const = default;
+};
 
 // The layout pass's view of a canvas: its active rects depth first, each
 // after its parent, at index `parent`; `grid` is the rect's grid layout
 // group, if it has one.
+//
+// Each node also remembers what it was last placed from: its fields, its
+// transform's write stamp just after and the size it came to. A rect whose
+// fields and stamp read as then, under a parent whose size and pivot did not
+// change, stands where the pass would put it again, and is passed over.
 struct LayoutNode {
     RectTransform* rect = nullptr;
     GridLayoutGroup* grid = nullptr;
     uint32_t parent = 0;
+
+    bool placed = false;   // once laid out since the list was made
+    bool resized = false;  // size or pivot changed in this pass
+    // A click-taking element sits on this rect or below it, as the last
+    // marking found (see Canvas::MarkClickTargets); until then every rect
+    // counts.
+    bool holdsTarget = true;
+    RectPlacement from{};
+    uint64_t stamp = 0;
+    Vec2 size, pivot;
 };
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -70,11 +99,14 @@ class Canvas : public Component {
     // Pixel size of what the canvas covers (the screen or the camera's target).
     void TargetSize(int& width, int& height) const;
     // Fits the canvas's own rectangle to its target (size in canvas units,
-    // centred pivot). The layout pass starts from here every frame.
-    void FitToTarget();
+    // centred pivot). The layout pass starts from here every frame; true when
+    // the target's size or the scale factor changed since the last fit.
+    bool FitToTarget();
     // Maps canvas space (the canvas's own pivot-relative units, y up) to
     // target pixels (top-left origin).
     Affine2 CanvasToPixels() const;
+    // The same for a target of the size TargetSize gives.
+    Affine2 CanvasToPixels(int targetWidth, int targetHeight) const;
 
     // Root canvases (no canvas above them) that are enabled and active, in
     // drawing order: by sortingOrder, ties in scene order.
@@ -83,11 +115,30 @@ class Canvas : public Component {
     // kept until the object tree changes; drawing an element must not change
     // the tree.
     const std::vector<Graphic*>& GraphicsInDrawOrder() const;
+    // True when every element of the canvas lies on a chain of rects from
+    // the canvas down, so the layout pass sees every transform that places
+    // it.
+    bool AllGraphicsLaidOut() const {
+        GraphicsInDrawOrder();
+        return graphicsLaidOut_;
+    }
+    // Moves on with every layout pass that found anything of this canvas
+    // changed that can move a click-taking element: a rect holding one
+    // placed again, written to or resized, the canvas moved or fitted to
+    // another size, a new tree. While it reads as before, those elements
+    // stand where they stood (as long as no element's raycastTarget changed
+    // since the last marking).
+    uint64_t layoutChanges() const { return layoutChanges_; }
+    void NoteLayoutChanged() { ++layoutChanges_; }
+    // Marks the rects that hold an element with raycastTarget, by the
+    // elements' flags as they are now: the other rects may move without
+    // moving layoutChanges.
+    void MarkClickTargets();
     // Draws every element into the list for a target of the given size.
     void Draw(DrawList& list) const;
     // The canvas and its rects in layout order (node 0 is the canvas), kept
-    // until the object tree changes.
-    const std::vector<LayoutNode>& LayoutOrder() const;
+    // until the object tree changes; the layout pass keeps its notes in it.
+    std::vector<LayoutNode>& LayoutOrder();
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         t.Field("renderMode", &Canvas::renderMode)
@@ -120,8 +171,15 @@ class Canvas : public Component {
     mutable ScaleMemo scaleMemo_;
     mutable std::vector<Graphic*> graphics_;
     mutable uint64_t graphicsVersion_ = ~uint64_t{0};
-    mutable std::vector<LayoutNode> layout_;
-    mutable uint64_t layoutVersion_ = ~uint64_t{0};
+    mutable bool graphicsLaidOut_ = true;
+    struct Fit {
+        int width = -1, height = -1;
+        float scale = 0;
+        bool operator==(const Fit&) const = default;
+    } fit_;
+    uint64_t layoutChanges_ = 0;
+    std::vector<LayoutNode> layout_;
+    uint64_t layoutVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -94,17 +94,23 @@ void EventSystem::OnPointerEvents() {
     const auto& edges = Input::pointerEdges();
 
     // Fingers and the mouse that moved while held drag first.
+    bool dragged = false;
     for (Pointer& p : pointers_) {
         Vec2 position;
-        if (p.pressed && PointerPosition(p.id, position)) DragTo(p, position);
+        if (p.pressed && PointerPosition(p.id, position)) {
+            DragTo(p, position);
+            dragged = true;
+        }
     }
-    // The mouse hovers even with no button down.
+    // The mouse hovers even with no button down. Unless a drag handler ran,
+    // nothing moved since the layout pass, and the resting pointer's test
+    // may answer from the last frame's.
     bool mouseEdges =
         std::any_of(edges.begin(), edges.end(), [](const Input::PointerEdge& e) { return e.pointerId == 0; });
     if (!mouseEdges) {
         Pointer& mouse = PointerFor(0);
         mouse.position = Input::mousePosition();
-        Hover(mouse, ui::Raycast(mouse.position));
+        Hover(mouse, dragged ? ui::Raycast(mouse.position) : resting_.Raycast(mouse.position));
     }
 
     for (const Input::PointerEdge& edge : edges) {

@@ -55,6 +55,7 @@ class EventSystem : public EngineModule {
 
     static inline EventSystem* current_ = nullptr;
     std::vector<Pointer> pointers_;
+    ui::RestingPointerRaycast resting_;  // the mouse's hover test
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

@@ -13,29 +13,49 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
     if (grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(size);
 }
 
-// Every node's rectangle, as its children see it.
-struct Placed {
-    Vec2 size, pivot;
-};
-
 // Places every node below the first inside its parent's rectangle, parents
 // before children and a grid's children just after the grid has arranged
-// them: the order of a walk down the tree, without the recursion.
-void LayoutNodes(const std::vector<LayoutNode>& nodes) {
-    static thread_local std::vector<Placed> placed;  // reused every frame
-    placed.resize(nodes.size());
-    RectTransform* top = nodes[0].rect;
-    placed[0] = {top->size(), top->pivot};
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const LayoutNode& n = nodes[i];
+// them: the order of a walk down the tree, without the recursion. A node is
+// placed again only when something it is placed from changed since the last
+// pass: its fields, its transform (written by someone else), or its parent's
+// size or pivot. Grids arrange every pass; the children they move show it in
+// their fields.
+// True when a rect holding a click-taking element was placed again or the
+// canvas itself moved.
+bool LayoutNodes(std::vector<LayoutNode>& nodes) {
+    LayoutNode& top = nodes[0];
+    const Vec2 topSize = top.rect->size();
+    top.resized = !top.placed || !(topSize == top.size) || !(top.rect->pivot == top.pivot);
+    bool changed = top.resized || top.rect->writeStamp() != top.stamp;
+    top.placed = true;
+    top.size = topSize;
+    top.pivot = top.rect->pivot;
+    top.stamp = top.rect->writeStamp();
+    const size_t count = nodes.size();
+    LayoutNode* node = nodes.data();
+    for (size_t i = 0; i < count; ++i) {
+        LayoutNode& n = node[i];
         if (i > 0) {
-            const Placed& p = placed[n.parent];
-            n.rect->ApplyLayout(p.size, p.pivot);
-            placed[i] = {n.rect->SizeIn(p.size), n.rect->pivot};
+            const LayoutNode& p = node[n.parent];
+            RectTransform& rt = *n.rect;
+            const RectPlacement from = RectPlacement::Of(rt);
+            if (p.resized || !n.placed || rt.writeStamp() != n.stamp || !(from == n.from)) {
+                rt.ApplyLayout(p.size, p.pivot);
+                const Vec2 size = rt.SizeIn(p.size);
+                n.resized = !n.placed || !(size == n.size) || !(rt.pivot == n.pivot);
+                n.placed = true;
+                n.from = from;
+                n.stamp = rt.writeStamp();
+                n.size = size;
+                n.pivot = rt.pivot;
+                changed = changed || n.holdsTarget;
+            } else {
+                n.resized = false;
+            }
         }
-        if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled())
-            grid->ArrangeChildren(placed[i].size);
+        if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(n.size);
     }
+    return changed;
 }
 
 // Canvas space of the canvas object: its own pivot-relative units.
@@ -59,9 +79,10 @@ void LayoutAll() {
 }
 
 void LayoutCanvas(Canvas& canvas) {
-    canvas.FitToTarget();
-    const std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
-    if (!nodes.empty()) LayoutNodes(nodes);
+    bool changed = canvas.FitToTarget();
+    std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
+    if (!nodes.empty() && LayoutNodes(nodes)) changed = true;
+    if (changed) canvas.NoteLayoutChanged();
 }
 
 void LayoutBranch(GameObject& obj) {
@@ -89,10 +110,12 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
 }
 
 bool ScreenPointToWorldPointOnCanvas(const Canvas& canvas, Vec2 screenPoint, Vec3& world) {
-    Affine2 m = canvas.CanvasToPixels();
+    int w = 0, h = 0;
+    canvas.TargetSize(w, h);
+    Affine2 m = canvas.CanvasToPixels(w, h);
     float det = m.a.x * m.b.y - m.b.x * m.a.y;
     if (std::fabs(det) < 1e-12f) return false;
-    Vec2 d = FlipY(canvas, screenPoint) - m.t;
+    Vec2 d = Vec2{screenPoint.x, static_cast<float>(h) - screenPoint.y} - m.t;
     Vec2 inCanvas{(d.x * m.b.y - m.b.x * d.y) / det, (m.a.x * d.y - d.x * m.a.y) / det};
     world = canvas.gameObject()->transform().localToWorld().MultiplyPoint({inCanvas.x, inCanvas.y, 0});
     return true;

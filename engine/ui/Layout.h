@@ -4,7 +4,8 @@
 // drawing, every root canvas fits itself to its target (the window follows
 // resizes this way) and every active rect below it is placed inside its
 // parent's rectangle by its anchors, pivot and anchored position. Grid layout
-// groups arrange their children first.
+// groups arrange their children first. A rect is placed again only when its
+// fields, its transform or its parent's rectangle changed since the last pass.
 #include "engine/core/GameObject.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerRaycast.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -36,26 +37,87 @@ WorldOrder OrderOf(const Collider2D& c) {
     return w;
 }
 
+// The top-most element of one canvas under the point.
+Graphic* RaycastCanvas(const Canvas& canvas, Vec2 screenPoint) {
+    Vec3 world;
+    if (!ScreenPointToWorldPointOnCanvas(canvas, screenPoint, world)) return nullptr;
+    const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
+    for (size_t j = graphics.size(); j-- > 0;) {
+        Graphic* g = graphics[j];
+        if (!g->raycastTarget) continue;  // most pictures and texts take no clicks
+        RectTransform* rt = g->rectTransform();
+        Vec2 local;
+        if (rt && WorldPointToLocalPointInRectangle(*rt, world, local) && rt->rect().Contains(local))
+            return g;
+    }
+    return nullptr;
+}
+
+std::vector<Canvas*>& CanvasesInDrawOrder() {
+    static thread_local std::vector<Canvas*> canvases;  // reused every test
+    Canvas::AllInDrawOrder(canvases);
+    return canvases;
+}
+
+bool SameTargets(const std::vector<Graphic*>& graphics, const std::vector<uint8_t>& targets) {
+    if (graphics.size() != targets.size()) return false;
+    for (size_t i = 0; i < graphics.size(); ++i)
+        if (graphics[i]->raycastTarget != targets[i]) return false;
+    return true;
+}
+
+PointerHit HitOn(Graphic* g, Vec2 screenPoint) {
+    return {g->gameObject(), {screenPoint.x, screenPoint.y, 0}, true};
+}
+
 }  // namespace
 
 Graphic* RaycastInterface(Vec2 screenPoint) {
-    static thread_local std::vector<Canvas*> canvases;
-    Canvas::AllInDrawOrder(canvases);
-    for (size_t i = canvases.size(); i-- > 0;) {
-        const Canvas& canvas = *canvases[i];
-        Vec3 world;
-        if (!ScreenPointToWorldPointOnCanvas(canvas, screenPoint, world)) continue;
-        const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
-        for (size_t j = graphics.size(); j-- > 0;) {
-            Graphic* g = graphics[j];
-            if (!g->raycastTarget) continue;  // most pictures and texts take no clicks
-            RectTransform* rt = g->rectTransform();
-            Vec2 local;
-            if (rt && WorldPointToLocalPointInRectangle(*rt, world, local) && rt->rect().Contains(local))
-                return g;
-        }
-    }
+    const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
+    for (size_t i = canvases.size(); i-- > 0;)
+        if (Graphic* g = RaycastCanvas(*canvases[i], screenPoint)) return g;
     return nullptr;
+}
+
+Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
+    const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
+    answers_.resize(canvases.size());
+    const uint64_t version = GameObject::hierarchyVersion();
+    Graphic* found = nullptr;
+    for (size_t i = canvases.size(); i-- > 0 && !found;) {
+        Canvas& canvas = *canvases[i];
+        CanvasAnswer& a = answers_[i];
+        const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
+        // The canvas moves with the objects above it, unseen by the layout.
+        const Mat4& canvasToWorld = canvas.gameObject()->transform().localToWorld();
+        const bool knowable = canvas.AllGraphicsLaidOut();
+        if (knowable && a.canvas == &canvas && a.layoutChanges == canvas.layoutChanges() &&
+            a.hierarchyVersion == version && a.point == screenPoint &&
+            std::memcmp(&a.canvasToWorld, &canvasToWorld, sizeof(Mat4)) == 0 &&
+            SameTargets(graphics, a.targets)) {
+            found = a.hit;
+            continue;
+        }
+        found = RaycastCanvas(canvas, screenPoint);
+        a.canvas = knowable ? &canvas : nullptr;
+        a.layoutChanges = canvas.layoutChanges();
+        a.hierarchyVersion = version;
+        a.point = screenPoint;
+        a.canvasToWorld = canvasToWorld;
+        a.targets.resize(graphics.size());
+        for (size_t j = 0; j < graphics.size(); ++j) a.targets[j] = graphics[j]->raycastTarget;
+        a.hit = found;
+        // From here on only the rects holding click-taking elements count.
+        if (knowable) canvas.MarkClickTargets();
+    }
+    return found;
+}
+
+PointerHit RestingPointerRaycast::Raycast(Vec2 screenPoint) {
+    if (Graphic* g = RaycastInterface(screenPoint)) return HitOn(g, screenPoint);
+    Vec3 w;
+    if (Collider2D* c = RaycastWorld(screenPoint, &w)) return {c->gameObject(), w, false};
+    return {};
 }
 
 Collider2D* RaycastWorld(Vec2 screenPoint, Vec3* worldPoint) {
@@ -77,8 +139,7 @@ Collider2D* RaycastWorld(Vec2 screenPoint, Vec3* worldPoint) {
 }
 
 PointerHit Raycast(Vec2 screenPoint) {
-    if (Graphic* g = RaycastInterface(screenPoint))
-        return {g->gameObject(), {screenPoint.x, screenPoint.y, 0}, true};
+    if (Graphic* g = RaycastInterface(screenPoint)) return HitOn(g, screenPoint);
     Vec3 w;
     if (Collider2D* c = RaycastWorld(screenPoint, &w)) return {c->gameObject(), w, false};
     return {};

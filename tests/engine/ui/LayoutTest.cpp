@@ -2,7 +2,10 @@
 // conversions between screen points and rect space.
 #include <cmath>
 
+#include <functional>
+
 #include "UiFixture.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 using namespace engine;
 using uitest::UiFixture;
@@ -56,6 +59,109 @@ TEST_F(LayoutTest, StretchPivotAndNestedRectsFollowTheWindowSize) {
         ExpectRect(ScreenRect(bar), {10 + 15, H / 2 - 15, barW, 30}, "bar");
         ExpectRect(ScreenRect(half), {10 + 15 + barW / 2, H / 2 - 15, barW / 2, 30}, "half");
     }
+}
+
+// Every rect below the object in the place a placement from scratch gives it
+// (LayoutBranch places the whole chain from the canvas down again).
+void ExpectPlacedAsFromScratch(GameObject& root, const std::string& after) {
+    for (GameObject* child : root.children()) {
+        if (!child->activeInHierarchy()) continue;
+        const Vec3 was = child->transform().localPosition();
+        ui::LayoutBranch(*child);
+        const Vec3 now = child->transform().localPosition();
+        EXPECT_TRUE(was.x == now.x && was.y == now.y)
+            << child->name() << " after " << after << ": (" << was.x << ", " << was.y << ") against ("
+            << now.x << ", " << now.y << ")";
+        ExpectPlacedAsFromScratch(*child, after);
+    }
+}
+
+// The pass places only what changed since the last one; every kind of change
+// a rect is placed from must still move it.
+TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
+    GameObject* canvasObj = MakeCanvas();
+    auto* canvas = canvasObj->GetComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvasObj, true);
+    panel->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    panel->rectTransform()->sizeDelta = {-40, -40};
+    GameObject* corner = GameObject::Create("Corner", panel, true);
+    corner->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    corner->rectTransform()->pivot = {1, 1};
+    GameObject* inner = GameObject::Create("Inner", corner, true);
+    inner->rectTransform()->SetAnchors({0, 0}, {1, 0});
+    GameObject* hidden = MakeRect("Hidden", panel, {5, 5}, {10, 10});
+    hidden->SetActive(false);
+    GameObject* list = MakeRect("List", panel, {0, 0}, {300, 300});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {50, 50};
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(GameObject::Create("Cell" + std::to_string(i), list, true));
+    GameObject* other = MakeRect("Other", canvasObj, {0, 0}, {10, 10});
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"an anchored position",
+         [&] {
+             corner->rectTransform()->anchoredPosition = {-7, -9};
+         }},
+        {"a pivot",
+         [&] {
+             corner->rectTransform()->pivot = {0, 0.5f};
+         }},
+        {"anchors",
+         [&] {
+             inner->rectTransform()->SetAnchors({0.25f, 0.5f}, {0.75f, 1});
+         }},
+        {"a parent's size",
+         [&] {
+             corner->rectTransform()->sizeDelta = {120, 80};
+         }},
+        {"a grand-parent's pivot",
+         [&] {
+             panel->rectTransform()->pivot = {0, 0};
+         }},
+        {"a position written over the layout",
+         [&] {
+             inner->transform().SetLocalPosition({333, 444, 0});
+         }},
+        {"the window size", [&] { Screen::headless().SetSize(1000, 900); }},
+        {"the canvas scale", [&] { canvas->scaleFactor = 2; }},
+        {"a rect shown after changing while hidden",
+         [&] {
+             hidden->rectTransform()->anchoredPosition = {50, 60};
+             hidden->SetActive(true);
+         }},
+        {"a rect moved to another parent", [&] { hidden->SetParent(corner, false); }},
+        {"a grid's cell size",
+         [&] {
+             grid->cellSize = {70, 30};
+         }},
+        {"a grid cell hidden", [&] { cells[1]->SetActive(false); }},
+        {"a grid resized",
+         [&] {
+             list->rectTransform()->sizeDelta = {120, 300};
+         }},
+        {"a sibling canvas child",
+         [&] {
+             other->rectTransform()->anchoredPosition = {11, 12};
+         }},
+    };
+    Step();
+    ExpectPlacedAsFromScratch(*canvasObj, "the first pass");
+    for (const Change& c : changes) {
+        c.make();
+        Step();
+        ExpectPlacedAsFromScratch(*canvasObj, c.what);
+    }
+    // Nothing changed: nothing moves.
+    const Vec3 before = inner->transform().localPosition();
+    const uint64_t stamp = inner->transform().writeStamp();
+    Step(3);
+    EXPECT_EQ(inner->transform().localPosition(), before);
+    EXPECT_EQ(inner->transform().writeStamp(), stamp);
 }
 
 TEST_F(LayoutTest, ScaleWithScreenSizeKeepsTheReferenceLayout) {

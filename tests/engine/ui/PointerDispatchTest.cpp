@@ -2,6 +2,8 @@
 // element first, the world's click areas only when no element is hit, events
 // bubbling to the nearest handler, clicks only for a press and release on the
 // same object.
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -123,6 +125,112 @@ TEST_F(PointerDispatchTest, ChangesToTheInterfaceTreeCountFromTheNextFrame) {
     TakeLog();
     EXPECT_EQ(pressed(), "Button");
     EXPECT_EQ(clicks, 6);  // each time the cover was gone, and at the end
+}
+
+// The mouse rests at one point while things move under it: each change
+// brings the panel over the pointer or takes it away, and the pointer must
+// hear it in the next frame.
+TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
+    GameObject* slideCanvas = MakeCanvas("Slides", 2);
+    slideCanvas->SetParent(GameObject::Create("Holder"), false);  // a world object above the canvas
+    // Pinned to the canvas's upper-right corner, so the panel moves when the
+    // window's height changes.
+    GameObject* box = MakeRect("Box", slideCanvas, {0, 0}, {1280, 720});
+    box->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    box->rectTransform()->pivot = {1, 1};
+    Image* panel = MakeImage("Panel", box, {600, 400}, {100, 100});
+    GameObject* animated = MakeImage("Clock", slideCanvas, {0, 600}, {50, 50})->gameObject();
+    animated->GetComponent<Image>()->raycastTarget = false;
+    Log(panel->gameObject());
+    RectTransform& rt = *panel->rectTransform();
+    Input::InjectPointerMove({650, 450});
+    Step();
+    ASSERT_EQ(TakeLog(), (std::vector<std::string>{"Panel:Enter"}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* heard;  // "" for nothing
+    };
+    const Change changes[] = {
+        {"slid away",
+         [&] {
+             rt.anchoredPosition = {100, 400};
+         },
+         "Panel:Exit"},
+        {"slid back",
+         [&] {
+             rt.anchoredPosition = {600, 400};
+         },
+         "Panel:Enter"},
+        {"something else moved",
+         [&] {
+             animated->transform().SetLocalEulerAngles({0, 0, 30});
+         },
+         ""},
+        {"shrunk",
+         [&] {
+             rt.sizeDelta = {10, 10};
+         },
+         "Panel:Exit"},
+        {"grown",
+         [&] {
+             rt.sizeDelta = {100, 100};
+         },
+         "Panel:Enter"},
+        {"its parent's pivot moved",
+         [&] {
+             box->rectTransform()->pivot = {0.5f, 0.5f};
+         },
+         "Panel:Exit"},
+        {"its parent's pivot back",
+         [&] {
+             box->rectTransform()->pivot = {1, 1};
+         },
+         "Panel:Enter"},
+        {"moved by its transform",
+         [&] {
+             panel->transform().SetLocalScale({0.1f, 0.1f, 1});
+         },
+         "Panel:Exit"},
+        {"its scale back",
+         [&] {
+             panel->transform().SetLocalScale({1, 1, 1});
+         },
+         "Panel:Enter"},
+        {"taking no clicks", [&] { panel->raycastTarget = false; }, "Panel:Exit"},
+        {"taking clicks", [&] { panel->raycastTarget = true; }, "Panel:Enter"},
+        {"the window grew", [&] { Screen::headless().SetSize(1280, 1000); }, "Panel:Exit"},
+        {"the window back", [&] { Screen::headless().SetSize(1280, 720); }, "Panel:Enter"},
+        {"the canvas scaled", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 0.5f; }, "Panel:Exit"},
+        {"the canvas scale back", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 1; },
+         "Panel:Enter"},
+        {"the clock taking clicks", [&] { animated->GetComponent<Image>()->raycastTarget = true; }, ""},
+        {"the clock slid under the pointer",
+         [&] {
+             animated->rectTransform()->anchoredPosition = {625, 425};
+         },
+         "Panel:Exit"},
+        {"the clock slid away",
+         [&] {
+             animated->rectTransform()->anchoredPosition = {0, 600};
+         },
+         "Panel:Enter"},
+        {"covered by another canvas",
+         [&] {
+             MakeImage("Cover", MakeCanvas("Top", 9), {600, 400}, {100, 100});
+         },
+         "Panel:Exit"},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Step();
+        const std::vector<std::string> want =
+            *c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{};
+        EXPECT_EQ(TakeLog(), want) << c.what;
+        Step(2);  // nothing more while nothing changes
+        EXPECT_TRUE(TakeLog().empty()) << c.what;
+    }
 }
 
 TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOnTheSameObject) {
