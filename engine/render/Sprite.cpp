@@ -129,6 +129,7 @@ const Bitmap& Sprite::PixelsFor(float scale) const {
             oneColour_ = true;
             rasterScale_ = 1;
             pixels_ = std::move(raster);
+            KeepRemakeable();
             return *pixels_;
         }
     }
@@ -141,11 +142,24 @@ const Bitmap& Sprite::PixelsFor(float scale) const {
     } else if (raster) {
         pixels_ = std::move(raster);
         rasterScale_ = wanted;
+        KeepRemakeable();
     } else if (!pixels_) {
         Log::Error(path() + ": " + error);
         pixels_ = Bitmap::Create(1, 1);
     }
     return *pixels_;
+}
+
+void Sprite::KeepRemakeable() const {
+    // Once a texture, the pixels may go: they come back from the disk cache
+    // (or are rasterised again) should they be needed, at the size they had.
+    pixels_->SetRemake([this](const Bitmap& b) {
+        std::string error;
+        if (auto again = RasterizeSvg(svgText_, b.width(), b.height(), error))
+            b.PutBack(std::move(*again));
+        else
+            Log::Error(path() + ": " + error);
+    });
 }
 
 }  // namespace engine

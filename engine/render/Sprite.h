@@ -47,6 +47,8 @@ class Sprite : public Asset {
     float RasterScaleFor(float scale) const;
 
   private:
+    void KeepRemakeable() const;
+
     Vec2 size_{};
     float pixelsPerUnit_ = 100;
     Vec2 pivot_{0.5f, 0.5f};

@@ -1,6 +1,8 @@
 // SVG pictures rasterise at the size they are shown, in quarter-octave steps
 // and never coarser than before; a picture of one colour all over keeps its
 // own size however large it is shown, since stretching it changes nothing.
+// Once a texture, a picture's pixels leave memory and come back the same
+// whenever they are needed again (another texture, the cursor).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,10 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/sdlDrawDevice.h"
+#include "engine/render/sdlOffscreen.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -59,6 +64,42 @@ TEST_F(SpriteRasterTest, OneColourPicturesKeepTheirOwnSizeWhenShownLarger) {
     auto small = Load("small", R"(<rect width="8" height="4" fill="#00ff00"/>)");
     ASSERT_TRUE(small);
     EXPECT_EQ(small->PixelsFor(0.5f).width(), 4);
+}
+
+TEST_F(SpriteRasterTest, PixelsLeaveMemoryOnceATextureAndComeBackTheSame) {
+    auto halves = Load("halves", R"(<rect width="4" height="4" fill="#ff0000"/>)"
+                                 R"(<rect x="4" width="4" height="4" fill="#0000ff"/>)");
+    ASSERT_TRUE(halves);
+    const engine::Bitmap& pixels = halves->PixelsFor(1);
+    const std::vector<uint8_t> made(pixels.data(), pixels.data() + pixels.pitch() * pixels.height());
+    const uint32_t version = pixels.version();
+
+    // Each target uploads the picture; the second needs its pixels again.
+    auto draw = [&](engine::OffscreenTarget& target) {
+        engine::DrawList list;
+        const engine::Vec2 corners[4] = {{0, 0}, {8, 0}, {8, 4}, {0, 4}};
+        list.Quad(&pixels, {0, 0, 1, 1}, corners, engine::Color::White());
+        target.device().Clear(engine::Color::Black());
+        target.device().Draw(list);
+        engine::Bitmap shot(1, 1);
+        target.Read(shot);
+        return std::vector<uint8_t>{shot.At(1, 1)[0], shot.At(1, 1)[2], shot.At(6, 1)[0], shot.At(6, 1)[2]};
+    };
+    const std::vector<uint8_t> redThenBlue{255, 0, 0, 255};
+    engine::OffscreenTarget first(8, 4), second(8, 4);
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_EQ(draw(first), redThenBlue);
+    EXPECT_FALSE(pixels.holdsPixels());
+    EXPECT_EQ(draw(second), redThenBlue);
+    EXPECT_FALSE(pixels.holdsPixels());
+    EXPECT_EQ(std::vector<uint8_t>(pixels.data(), pixels.data() + pixels.pitch() * pixels.height()), made);
+    EXPECT_TRUE(pixels.holdsPixels());
+    EXPECT_EQ(pixels.version(), version);  // the same pixels: nothing to upload again
+
+    // Pixels made at run time (a blurred still) cannot be made again and stay.
+    auto still = engine::Bitmap::Create(4, 4);
+    still->LetGoOfPixels();
+    EXPECT_TRUE(still->holdsPixels());
 }
 
 }  // namespace
