@@ -41,10 +41,10 @@ if [ "${THC_PERF_WINDOW_PART:-}" = 1 ]; then
         echo $((($(date +%s%N) - t0) / 1000000))
     done | median | sed 's/^/process /'
     fresh
-    echo "firstlevel10 $(game --level 10 --seconds 0.5 | opened level_10)"
+    echo "firstlevel10 $(game --level 10 --seconds 3 | opened level_10)"
     for _ in $(seq "$runs"); do
         fresh
-        game --level 10 --seconds 0.5 | opened level_10
+        game --level 10 --seconds 3 | opened level_10
     done | median | sed 's/^/level10 /'
     fresh
     /usr/bin/time -o "$data/time" -f "%M" "$build/threehearts" --level 10 --seconds 8 --data-dir "$data" >/dev/null 2>&1
@@ -63,8 +63,8 @@ done
 row() {  # figure, value, target, verdict
     printf '%-46s %14s   %-16s %s\n' "$1" "$2" "$3" "$4"
 }
-verdict() {  # value limit -> "ok" / "MISSED" (integers, or floats via awk)
-    awk -v v="$1" -v l="$2" 'BEGIN { print (v + 0 <= l + 0) ? "ok" : "MISSED" }'
+verdict() {  # value limit -> "ok" / "MISSED" (integers, or floats via awk); "n/a" without a value
+    awk -v v="$1" -v l="$2" 'BEGIN { print v !~ /^[0-9.]+$/ ? "n/a" : (v + 0 <= l + 0) ? "ok" : "MISSED" }'
 }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -126,14 +126,16 @@ row "5,000 sprites, 20 textures: engine / raw SDL" "${ratio:-n/a}x" "<= 1.0x" "$
 # The window.
 if command -v xvfb-run >/dev/null; then
     window=$(THC_PERF_WINDOW_PART=1 xvfb-run -a "$0" "$build")
-    field() { awk -v k="$1" '$1 == k { print $2 }' <<<"$window"; }
+    field() {  # the figure, or n/a when the game did not tell it
+        awk -v k="$1" '$1 == k && $2 != "" { v = $2 } END { print v == "" ? "n/a" : v }' <<<"$window"
+    }
     start=$(field start) kb=$(field level10kb) level=$(field level10)
     row "window: start to its first frame" "$start ms" "<= 300 ms" "$(verdict "$start" 300)"
     row "window: the same, picture cache still empty" "$(field firststart) ms" "" ""
     row "window: whole process, first frame and exit" "$(field process) ms" "" ""
     row "window: level 10 opens, cache warm" "$level ms" "<= 50 ms" "$(verdict "$level" 50)"
     row "window: level 10 opens, cache empty" "$(field firstlevel10) ms" "" ""
-    row "window: peak memory, level 10 for 8 s" "$((kb / 1024)) MB" "<= 150 MB" "$(verdict "$kb" $((150 * 1024)))"
+    row "window: peak memory, level 10 for 8 s" "$([ "$kb" = n/a ] && echo n/a || echo $((kb / 1024))) MB" "<= 150 MB" "$(verdict "$kb" $((150 * 1024)))"
 else
     row "window figures" "n/a" "" "(no xvfb-run)"
 fi
