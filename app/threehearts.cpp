@@ -29,7 +29,8 @@ using engine::ValueKind;
 
 const char* kUsage =
     "usage: threehearts [--scene NAME | --level N] [--seconds T] [--seed S] [--data-dir D] [--size WxH]\n"
-    "                   [--fullscreen] [--verbose] [--help] [--version] [--headless [--screenshot FILE.png]\n"
+    "                   [--fullscreen] [--timings] [--verbose] [--help] [--version]\n"
+    "                   [--headless [--screenshot FILE.png]\n"
     "                   [--bot expert|novice|idle|masher [--speed K]]\n"
     "                   [--screenshot-at T FILE.png]... [--input FILE] [--events] [--dump PATH]...]\n";
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     options.push_back({"screenshot-at", {ValueKind::NonNegative, ValueKind::Png}, 0, app::kMaxSeconds, true});
     options.push_back({"bot", {ValueKind::NonEmpty}});
     options.push_back({"speed", {ValueKind::Integer}, 1, 100});
+    options.push_back({"timings", {}});
     const std::string usage =
         std::string(kUsage) + "                   " + game::BuildOverrides::Usage() + "\n";
     const app::Program program{"threehearts", usage.c_str()};
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     o.height = common.height;
     o.headless = cl.Has("headless");
     o.fullScreen = cl.Has("fullscreen");
+    o.printTimings = cl.Has("timings");
     // The window follows the player's stored choice and the monitor, unless
     // the command line asked for a size or full screen; headless, the screen
     // is the asked size.
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
         return Usage("unknown bot '" + cl.Get("bot") + "' (expert, novice, idle or masher)");
     if (botKind && common.level <= 0) return Usage("--bot plays a level: give --level N");
     if (cl.Has("speed") && !botKind) return Usage("--speed goes with --bot");
+    if (o.printTimings && o.headless) return Usage("--timings times the window: not with --headless");
     // The bot's generator is its own; the seed only makes its runs repeatable.
     std::unique_ptr<game::BotPlayer> bot =
         botKind ? std::make_unique<game::BotPlayer>(*botKind, common.seed) : nullptr;

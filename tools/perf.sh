@@ -13,27 +13,40 @@ cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${THC_PERF_RUNS:-5}
 
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
 if [ "${THC_PERF_WINDOW_PART:-}" = 1 ]; then
     # Called again under xvfb-run: only the window figures, one per line.
+    # The game tells its own times (--timings): the first frame after the
+    # process started, and each scene's opening (its build, then its first
+    # frame with the pictures read or rasterised and made textures).
     data=$(mktemp -d)
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}  # a device that opens and plays silently
-    # The first run fills the picture cache (kept inside the data folder);
-    # the others start as a player's second start does. Saves go each time.
-    best="" first=""
-    for _ in $(seq $((runs + 1))); do
-        find "$data" -mindepth 1 -maxdepth 1 ! -name cache -exec rm -rf {} +
+    game() { "$build/threehearts" --timings --data-dir "$data" "$@" 2>/dev/null; }
+    firstFrame() { awk '$1 == "timings:" && $2 == "first" { print $4 }'; }
+    opened() { awk -v s="$1" '$1 == "timings:" && $2 == "scene" && $3 == s { print $6 }'; }
+    # The first run finds the picture cache (kept inside the data folder)
+    # empty; the others start as a player's second start does. Saves go
+    # each time, so that every start is a first start of the game.
+    fresh() { find "$data" -mindepth 1 -maxdepth 1 ! -name cache -exec rm -rf {} +; }
+    echo "firststart $(game --seconds 0.01 | firstFrame)"
+    for _ in $(seq "$runs"); do
+        fresh
+        game --seconds 0.01 | firstFrame
+    done | median | sed 's/^/start /'
+    for _ in $(seq "$runs"); do
+        fresh
         t0=$(date +%s%N)
-        "$build/threehearts" --seconds 0 --data-dir "$data" >/dev/null 2>&1
-        t=$((($(date +%s%N) - t0) / 1000000))
-        if [ -z "$first" ]; then
-            first=$t
-        elif [ -z "$best" ] || [ "$t" -lt "$best" ]; then
-            best=$t
-        fi
-    done
-    echo "firststart $first"
-    echo "start $best"
-    rm -rf "$data"/*
+        game --seconds 0.01 >/dev/null
+        echo $((($(date +%s%N) - t0) / 1000000))
+    done | median | sed 's/^/process /'
+    fresh
+    echo "firstlevel10 $(game --level 10 --seconds 3 | opened level_10)"
+    for _ in $(seq "$runs"); do
+        fresh
+        game --level 10 --seconds 3 | opened level_10
+    done | median | sed 's/^/level10 /'
+    fresh
     /usr/bin/time -o "$data/time" -f "%M" "$build/threehearts" --level 10 --seconds 8 --data-dir "$data" >/dev/null 2>&1
     echo "level10kb $(tail -1 "$data/time")"
     rm -rf "$data"
@@ -50,11 +63,9 @@ done
 row() {  # figure, value, target, verdict
     printf '%-46s %14s   %-16s %s\n' "$1" "$2" "$3" "$4"
 }
-verdict() {  # value limit -> "ok" / "MISSED" (integers, or floats via awk)
-    awk -v v="$1" -v l="$2" 'BEGIN { print (v + 0 <= l + 0) ? "ok" : "MISSED" }'
+verdict() {  # value limit -> "ok" / "MISSED" (integers, or floats via awk); "n/a" without a value
+    awk -v v="$1" -v l="$2" 'BEGIN { print v !~ /^[0-9.]+$/ ? "n/a" : (v + 0 <= l + 0) ? "ok" : "MISSED" }'
 }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 sim_ms() {  # level bot -> whole-process wall time in ms, median of $runs
@@ -115,18 +126,20 @@ row "5,000 sprites, 20 textures: engine / raw SDL" "${ratio:-n/a}x" "<= 1.0x" "$
 # The window.
 if command -v xvfb-run >/dev/null; then
     window=$(THC_PERF_WINDOW_PART=1 xvfb-run -a "$0" "$build")
-    start=$(awk '$1 == "start" { print $2 }' <<<"$window")
-    firststart=$(awk '$1 == "firststart" { print $2 }' <<<"$window")
-    kb=$(awk '$1 == "level10kb" { print $2 }' <<<"$window")
-    row "window: start to exit after the first frame" "$start ms" "<= 300 ms" "$(verdict "$start" 300)"
-    row "window: the same, picture cache still empty" "$firststart ms" "" ""
-    # The game prints no time for a scene it opens, so this one is not measured from outside.
-    row "window: a level scene opens" "n/a" "<= 50 ms" "(no timing from the game)"
-    row "window: peak memory, level 10 for 8 s" "$((kb / 1024)) MB" "<= 150 MB" "$(verdict "$kb" $((150 * 1024)))"
+    field() {  # the figure, or n/a when the game did not tell it
+        awk -v k="$1" '$1 == k && $2 != "" { v = $2 } END { print v == "" ? "n/a" : v }' <<<"$window"
+    }
+    start=$(field start) kb=$(field level10kb) level=$(field level10)
+    row "window: start to its first frame" "$start ms" "<= 300 ms" "$(verdict "$start" 300)"
+    row "window: the same, picture cache still empty" "$(field firststart) ms" "" ""
+    row "window: whole process, first frame and exit" "$(field process) ms" "" ""
+    row "window: level 10 opens, cache warm" "$level ms" "<= 50 ms" "$(verdict "$level" 50)"
+    row "window: level 10 opens, cache empty" "$(field firstlevel10) ms" "" ""
+    row "window: peak memory, level 10 for 8 s" "$([ "$kb" = n/a ] && echo n/a || echo $((kb / 1024))) MB" "<= 150 MB" "$(verdict "$kb" $((150 * 1024)))"
 else
     row "window figures" "n/a" "" "(no xvfb-run)"
 fi
 
 echo
-echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) at the end; wall times are the median (the window's: the best) of $runs runs"
-echo "window runs use SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} under Xvfb; times include process start and exit"
+echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) at the end; wall times are the median of $runs runs"
+echo "window runs use SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} under Xvfb (its 1280x1024 screen)"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/core/App.h"
 #include "engine/core/Assets.h"
@@ -307,6 +308,14 @@ void Engine::RequestSceneLoad(const std::string& name, std::shared_ptr<AsyncOper
 }
 
 std::unique_ptr<Scene> Engine::BuildScene(const std::string& name, std::string& error) {
+    lastBuild_ = {name, Time::frameCount(), 0};
+    struct Timed {  // however the build ends
+        double& seconds;
+        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+        ~Timed() {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        }
+    } timed{lastBuild_.seconds};
     auto scene = std::make_unique<Scene>(name);
     auto& builders = Builders();
     if (auto it = builders.find(name); it != builders.end()) {

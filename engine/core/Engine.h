@@ -57,6 +57,14 @@ class Engine {
     bool LoadSceneNow(const std::string& name);
     // The message of the last failed scene load, empty when none failed.
     const std::string& lastLoadError() const { return lastLoadError_; }
+    // The last scene built (read and its objects made), in which frame and
+    // how many wall seconds it took: the window reports how long scenes open.
+    struct SceneBuild {
+        std::string scene;
+        int64_t frame = -1;
+        double seconds = 0;
+    };
+    const SceneBuild& lastBuild() const { return lastBuild_; }
 
     void AddModule(std::shared_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
     template <class T>
@@ -113,6 +121,7 @@ class Engine {
     std::vector<Ref<Component>> destroyComponents_;
     std::shared_ptr<AsyncOperation> pendingLoad_;
     std::string lastLoadError_;
+    SceneBuild lastBuild_;
     double fixedAccumulator_ = 0;
     FramePhase phase_ = FramePhase::Time;
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/WindowTimings.h"
 #include "engine/platform/sdlUrlOpener.h"
 #include "engine/platform/sdlWindow.h"
 #include "engine/render/OffscreenRenderModule.h"
@@ -89,6 +90,7 @@ int RunWindowed(Engine& engine, const AppOptions& o) {
         std::cerr << "threehearts: " << engine.lastLoadError() << "\n";
         return 1;
     }
+    WindowTimings timings(o.printTimings ? &std::cout : nullptr);
     Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
     double played = 0;
     const bool fixed = o.fixedStep > 0;
@@ -107,7 +109,9 @@ int RunWindowed(Engine& engine, const AppOptions& o) {
         if (final && !o.screenshot.empty()) module->RequestScreenshot(o.screenshot);
         for (int k = fixed ? std::max(1, o.speed) : 1; k > 0 && !App::quitRequested(); --k) {
             if (o.beforeFrame) o.beforeFrame();
+            timings.BeforeFrame(engine);
             engine.Step(fixed ? o.fixedStep : dt);
+            timings.AfterFrame(engine);
             if (o.afterFrame) o.afterFrame();
         }
         played += dt;

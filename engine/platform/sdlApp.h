@@ -35,6 +35,9 @@ struct AppOptions {
     double fixedStep = 0;
     int speed = 1;
     std::function<void()> beforeFrame, afterFrame;
+    // In the window: the first frame's and every scene's opening times go
+    // to stdout as well as to the log (WindowTimings.h).
+    bool printTimings = false;
 };
 
 // Runs the game; the process's exit status.

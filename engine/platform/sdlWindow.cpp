@@ -93,8 +93,22 @@ void SdlWindow::SetResolution(int width, int height, bool full) {
         return;
     }
     SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Under X, SDL waits up to a tenth of a second for the window manager to
+    // carry out a new size or place, until the window has changed: asking
+    // for the size or place it already has costs the whole wait. So only a
+    // change is asked for.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(window_, width, height);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) {
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    const int x = bounds.x + (bounds.w - width) / 2, y = bounds.y + (bounds.h - height) / 2;
+    int cx = 0, cy = 0;
+    SDL_GetWindowPosition(window_, &cx, &cy);
+    if (cx != x || cy != y) SDL_SetWindowPosition(window_, x, y);
 }
 
 std::vector<Resolution> SdlWindow::resolutions() const {

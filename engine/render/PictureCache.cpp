@@ -64,6 +64,11 @@ std::filesystem::path PictureCache::DefaultFolder() {
     return EnvFolder("XDG_CACHE_HOME", ".cache") / App::companyName() / App::productName() / "pictures";
 }
 
+PictureCache::Tally& PictureCache::tally() {
+    static Tally t;
+    return t;
+}
+
 void PictureCache::UseFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
 }

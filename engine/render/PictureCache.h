@@ -32,6 +32,14 @@ class PictureCache {
     static void Store(const std::string& svgText, const Bitmap& pixels);
     // The file that holds (or would hold) this picture at this size.
     static std::filesystem::path FileFor(const std::string& svgText, int width, int height);
+
+    // What the run's SVG pictures cost so far: how many came from the disk,
+    // how many were rasterised, and the wall seconds both took.
+    struct Tally {
+        int fromDisk = 0, rasterised = 0;
+        double seconds = 0;
+    };
+    static Tally& tally();
 };
 
 }  // namespace engine

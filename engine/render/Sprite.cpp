@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
 #include "engine/core/Files.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PictureHeader.h"
@@ -47,6 +49,15 @@ bool ReadMeta(const std::filesystem::path& file, float& ppu, Vec2& pivot, Border
     return true;
 }
 
+// Every pixel the same colour and opacity.
+bool OneColour(const Bitmap& b) {
+    const size_t n = static_cast<size_t>(b.width()) * static_cast<size_t>(b.height());
+    const uint8_t* p = b.data();
+    for (size_t i = 1; i < n; ++i)
+        if (std::memcmp(p, p + i * 4, 4) != 0) return false;
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, std::string& error) {
@@ -89,6 +100,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Bitmap> pixels, float pix
 
 float Sprite::RasterScaleFor(float scale) const {
     if (!isVector()) return 1;
+    if (oneColour_) return rasterScale_;
     // Steps of a quarter octave, rounded up, so a picture shown at slowly
     // changing sizes is not rasterised again every frame.
     float wanted = std::exp2(std::ceil(std::log2(std::max(scale, 1.f / 64)) * 4) / 4);
@@ -98,28 +110,56 @@ float Sprite::RasterScaleFor(float scale) const {
 }
 
 const Bitmap& Sprite::PixelsFor(float scale) const {
-    if (isVector()) {
-        float wanted = RasterScaleFor(scale);
-        if (!pixels_ || wanted > rasterScale_) {
-            int w = std::max(1, static_cast<int>(std::lround(size_.x * wanted)));
-            int h = std::max(1, static_cast<int>(std::lround(size_.y * wanted)));
-            std::string error;
-            auto raster = RasterizeSvg(svgText_, w, h, error);
-            if (raster && pixels_) {
-                // The same bitmap object takes the finer pixels: draws queued
-                // this frame point at it.
-                pixels_->TakePixels(std::move(*raster));
-                rasterScale_ = wanted;
-            } else if (raster) {
-                pixels_ = std::move(raster);
-                rasterScale_ = wanted;
-            } else if (!pixels_) {
-                Log::Error(path() + ": " + error);
-                pixels_ = Bitmap::Create(1, 1);
-            }
+    if (!isVector()) return *pixels_;
+    const float wanted = RasterScaleFor(scale);
+    if (pixels_ && wanted <= rasterScale_) return *pixels_;
+    std::string error;
+    auto rasterise = [&](float at) {
+        const int w = std::max(1, static_cast<int>(std::lround(size_.x * at)));
+        const int h = std::max(1, static_cast<int>(std::lround(size_.y * at)));
+        return RasterizeSvg(svgText_, w, h, error);
+    };
+    std::shared_ptr<Bitmap> raster;
+    if (!pixels_ && wanted > 1) {
+        // Shown larger than its own size: made at its own size first, which
+        // is all a picture of one colour needs (a dimmer over the whole
+        // screen would otherwise hold megabytes of the same pixel).
+        raster = rasterise(1);
+        if (raster && OneColour(*raster)) {
+            oneColour_ = true;
+            rasterScale_ = 1;
+            pixels_ = std::move(raster);
+            KeepRemakeable();
+            return *pixels_;
         }
     }
+    raster = rasterise(wanted);
+    if (raster && pixels_) {
+        // The same bitmap object takes the finer pixels: draws queued this
+        // frame point at it.
+        pixels_->TakePixels(std::move(*raster));
+        rasterScale_ = wanted;
+    } else if (raster) {
+        pixels_ = std::move(raster);
+        rasterScale_ = wanted;
+        KeepRemakeable();
+    } else if (!pixels_) {
+        Log::Error(path() + ": " + error);
+        pixels_ = Bitmap::Create(1, 1);
+    }
     return *pixels_;
+}
+
+void Sprite::KeepRemakeable() const {
+    // Once a texture, the pixels may go: they come back from the disk cache
+    // (or are rasterised again) should they be needed, at the size they had.
+    pixels_->SetRemake([this](const Bitmap& b) {
+        std::string error;
+        if (auto again = RasterizeSvg(svgText_, b.width(), b.height(), error))
+            b.PutBack(std::move(*again));
+        else
+            Log::Error(path() + ": " + error);
+    });
 }
 
 }  // namespace engine

@@ -39,12 +39,16 @@ class Sprite : public Asset {
 
     // The pixels to draw the sprite at `scale` screen pixels per picture
     // pixel. Raster pictures always give their own pixels; SVG pictures give
-    // a rasterisation at least that fine (kept until a finer one is needed).
+    // a rasterisation at least that fine (kept until a finer one is needed),
+    // except one of a single colour all over (a dimmer, a flat backdrop),
+    // which looks the same stretched and keeps its own size.
     const Bitmap& PixelsFor(float scale) const;
     // Factor from picture pixels to the bitmap PixelsFor(scale) returns.
     float RasterScaleFor(float scale) const;
 
   private:
+    void KeepRemakeable() const;
+
     Vec2 size_{};
     float pixelsPerUnit_ = 100;
     Vec2 pivot_{0.5f, 0.5f};
@@ -52,6 +56,7 @@ class Sprite : public Asset {
     std::string svgText_;
     mutable std::shared_ptr<Bitmap> pixels_;
     mutable float rasterScale_ = 0;  // 0: an SVG not rasterised yet
+    mutable bool oneColour_ = false;
 };
 
 }  // namespace engine

@@ -112,6 +112,7 @@ SdlDrawDevice::Entry* SdlDrawDevice::TextureFor(const Bitmap& bitmap) {
         e.height = bitmap.height();
     }
     SDL_UpdateTexture(e.texture, nullptr, bitmap.data(), bitmap.pitch());
+    bitmap.LetGoOfPixels();  // those that can be made again are now the texture's
     e.version = bitmap.version();
     return &e;
 }

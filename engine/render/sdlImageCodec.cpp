@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 
@@ -82,13 +83,21 @@ bool SvgNativeSize(const std::string& svgText, Vec2& size, std::string& error) {
 }
 
 std::shared_ptr<Bitmap> RasterizeSvg(const std::string& svgText, int width, int height, std::string& error) {
-    if (auto stored = PictureCache::Find(svgText, width, height)) return stored;
-    SDL_RWops* rw = ReadText(svgText);
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    auto bitmap = FromSurface(s, error);
-    if (bitmap && bitmap->width() == width && bitmap->height() == height)
-        PictureCache::Store(svgText, *bitmap);
+    PictureCache::Tally& tally = PictureCache::tally();
+    const auto started = std::chrono::steady_clock::now();
+    auto bitmap = PictureCache::Find(svgText, width, height);
+    if (bitmap) {
+        ++tally.fromDisk;
+    } else {
+        SDL_RWops* rw = ReadText(svgText);
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+        SDL_RWclose(rw);
+        bitmap = FromSurface(s, error);
+        if (bitmap && bitmap->width() == width && bitmap->height() == height)
+            PictureCache::Store(svgText, *bitmap);
+        ++tally.rasterised;
+    }
+    tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return bitmap;
 }
 

@@ -72,6 +72,7 @@ threehearts | --screenshot out.bmp --headless      | --screenshot needs a file n
 threehearts | --screenshot-at 1 shot.jpg --headless | --screenshot-at needs a file name ending in .png
 threehearts | --screenshot-at 5 "$work/s.png" --headless --seconds 2 | after the end of the run
 threehearts | --events                             | --events needs --headless
+threehearts | --timings --headless                  | --timings times the window: not with --headless
 threehearts | --data-dir "" --headless             | --data-dir needs a value
 threehearts | --scene /etc/passwd --headless       | --scene needs the name of one of the game's scenes
 threehearts | --size 99999x720 --headless          | --size needs WIDTHxHEIGHT

@@ -42,6 +42,7 @@ struct PictureCacheTest : ::testing::Test {
 };
 
 TEST_F(PictureCacheTest, SecondRasterisationReadsTheStoredPixelsUntilTextOrSizeChanges) {
+    const PictureCache::Tally before = PictureCache::tally();
     auto first = Raster(kRed, 20, 10);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->At(5, 5)[0], 255);
@@ -63,6 +64,11 @@ TEST_F(PictureCacheTest, SecondRasterisationReadsTheStoredPixelsUntilTextOrSizeC
     EXPECT_EQ(blue->At(0, 0)[2], 255);
     EXPECT_EQ(blue->At(0, 0)[0], 0);
     EXPECT_NE(PictureCache::FileFor(kBlue, 20, 10), file);
+
+    // The window's timings count where the pictures came from.
+    EXPECT_EQ(PictureCache::tally().fromDisk - before.fromDisk, 1);
+    EXPECT_EQ(PictureCache::tally().rasterised - before.rasterised, 3);
+    EXPECT_GT(PictureCache::tally().seconds, before.seconds);
 }
 
 TEST_F(PictureCacheTest, DamagedOrForeignFilesMissAndAreWrittenAgain) {
