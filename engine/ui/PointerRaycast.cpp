@@ -1,6 +1,8 @@
 #include "engine/ui/PointerRaycast.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -59,6 +61,12 @@ std::vector<Canvas*>& CanvasesInDrawOrder() {
     return canvases;
 }
 
+// Bit for bit: a matrix that did not move reads exactly as it did.
+bool SameBits(const Mat4& a, const Mat4& b) {
+    using Bits = std::array<uint32_t, sizeof(Mat4) / sizeof(uint32_t)>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
 bool SameTargets(const std::vector<Graphic*>& graphics, const std::vector<uint8_t>& targets) {
     if (graphics.size() != targets.size()) return false;
     for (size_t i = 0; i < graphics.size(); ++i)
@@ -93,8 +101,7 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
         const bool knowable = canvas.AllGraphicsLaidOut();
         if (knowable && a.canvas == &canvas && a.layoutChanges == canvas.layoutChanges() &&
             a.hierarchyVersion == version && a.point == screenPoint &&
-            std::memcmp(&a.canvasToWorld, &canvasToWorld, sizeof(Mat4)) == 0 &&
-            SameTargets(graphics, a.targets)) {
+            SameBits(a.canvasToWorld, canvasToWorld) && SameTargets(graphics, a.targets)) {
             found = a.hit;
             continue;
         }

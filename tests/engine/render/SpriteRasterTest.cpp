@@ -71,7 +71,8 @@ TEST_F(SpriteRasterTest, PixelsLeaveMemoryOnceATextureAndComeBackTheSame) {
                                  R"(<rect x="4" width="4" height="4" fill="#0000ff"/>)");
     ASSERT_TRUE(halves);
     const engine::Bitmap& pixels = halves->PixelsFor(1);
-    const std::vector<uint8_t> made(pixels.data(), pixels.data() + pixels.pitch() * pixels.height());
+    const std::vector<uint8_t> made(pixels.data(),
+                                    pixels.data() + static_cast<ptrdiff_t>(pixels.pitch()) * pixels.height());
     const uint32_t version = pixels.version();
 
     // Each target uploads the picture; the second needs its pixels again.
@@ -92,7 +93,9 @@ TEST_F(SpriteRasterTest, PixelsLeaveMemoryOnceATextureAndComeBackTheSame) {
     EXPECT_FALSE(pixels.holdsPixels());
     EXPECT_EQ(draw(second), redThenBlue);
     EXPECT_FALSE(pixels.holdsPixels());
-    EXPECT_EQ(std::vector<uint8_t>(pixels.data(), pixels.data() + pixels.pitch() * pixels.height()), made);
+    EXPECT_EQ(std::vector<uint8_t>(pixels.data(),
+                                   pixels.data() + static_cast<ptrdiff_t>(pixels.pitch()) * pixels.height()),
+              made);
     EXPECT_TRUE(pixels.holdsPixels());
     EXPECT_EQ(pixels.version(), version);  // the same pixels: nothing to upload again
 
