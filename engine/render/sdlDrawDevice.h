@@ -2,12 +2,17 @@
 // Draws frames with an SDL renderer (a window's, or the software renderer of
 // an offscreen surface). Bitmaps become textures on first use and are
 // uploaded again when their version changes; textures unused for a while are
-// let go.
+// let go. Small pictures share atlas pages, so that runs of draws of
+// different pictures use one texture; a picture that changes size moves to a
+// texture of its own.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/AtlasPages.h"
+#include "engine/render/CoverageGrid.h"
 #include "engine/render/FrameRenderer.h"
 
 struct SDL_Renderer;
@@ -31,20 +36,36 @@ class SdlDrawDevice : public DrawDevice {
     // The pixels drawn so far, resized to the output.
     void ReadPixels(Bitmap& out) const;
     size_t textureCount() const { return textures_.size(); }
+    // Draws left out since the last Clear, hidden under opaque ones.
+    int hiddenCount() const { return hidden_; }
+    int atlasPageCount() const { return atlas_.pageCount(); }
 
   private:
+    struct Texture {
+        SDL_Texture* sdl = nullptr;
+        uint32_t tint = 0xffffffffu;  // the colour and alpha last set on it
+    };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Texture own;                 // when the picture has a texture of its own
+        Texture* texture = nullptr;  // &own or its atlas page
+        int page = -1;
+        int x = 0, y = 0;  // the picture's top-left in the texture
         uint32_t version = 0;
         int width = 0, height = 0;
+        // A part of the picture that is fully opaque, in its pixels
+        // (x0 == x1 when there is none).
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         uint64_t lastFrame = 0;
-        uint32_t tint = 0xffffffffu;  // the colour and alpha last set on the texture
     };
     // The bitmap's texture, uploaded if it changed; null when there is none.
     Entry* TextureFor(const Bitmap& bitmap);
+    bool Upload(Entry& e, const Bitmap& bitmap);
+    void Release(Entry& e);
+    // Marks the commands hidden under opaque ones that follow them.
+    void LeaveOutHidden(const DrawList& list);
     void DrawQuad(const DrawCommand& c, Entry* texture);
     void DrawTriangles(const DrawVertex* v, int count, Entry* texture, uint32_t tint);
-    void SetTint(Entry& e, uint32_t rgba);
+    void SetTint(Texture& t, uint32_t rgba);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -57,6 +78,14 @@ class SdlDrawDevice : public DrawDevice {
     };
     std::array<Recent, 64> recent_{};
     uint64_t frame_ = 0;
+    AtlasPages atlas_;
+    std::deque<Texture> pages_;    // by atlas page; entries point at them
+    std::vector<uint8_t> padded_;  // a picture with its padding, for upload
+    // Per command of the list being drawn: its texture, or null when it is
+    // not drawn.
+    std::vector<Entry*> drawn_;
+    CoverageGrid coverage_;
+    int hidden_ = 0;
 };
 
 }  // namespace engine
