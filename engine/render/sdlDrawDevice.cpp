@@ -129,6 +129,8 @@ void SdlDrawDevice::SetTint(Texture& t, uint32_t rgba) {
 
 SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer), atlas_(kPageSize, kPadding) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    geometryRuns_ = SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlDrawDevice::~SdlDrawDevice() {
@@ -152,6 +154,7 @@ int SdlDrawDevice::height() const {
 void SdlDrawDevice::Clear(Color color) {
     ++frame_;
     hidden_ = 0;
+    geometryCalls_ = 0;
     if (frame_ % 60 == 0) Evict();
     uint32_t c = color.ToRGBA8();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -260,11 +263,52 @@ void SdlDrawDevice::Draw(const DrawList& list) {
         const DrawCommand& c = commands[i];
         Entry* texture = drawn_[i];
         if (c.texture && !texture) continue;
+        PixelBox box;
+        if (geometryRuns_ && texture && c.firstVertex < 0 && UprightBox(c, box)) {
+            AddToRun(c, box, *texture);
+            continue;
+        }
+        DrawRun();
         if (c.firstVertex >= 0)
             DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, texture, 0xffffffffu);
         else
             DrawQuad(c, texture);
     }
+    DrawRun();
+}
+
+void SdlDrawDevice::AddToRun(const DrawCommand& c, const PixelBox& box, Entry& texture) {
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    if (runTexture_ != texture.texture) DrawRun();
+    runTexture_ = texture.texture;
+    // Where the copy would go, on whole pixels.
+    const float x0 = static_cast<float>(box.x0), y0 = static_cast<float>(box.y0);
+    const float x1 = static_cast<float>(box.x1), y1 = static_cast<float>(box.y1);
+    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const SDL_Rect src = SourceRect(c);
+    const float tw = texture.page >= 0 ? kPageSize : static_cast<float>(texture.width);
+    const float th = texture.page >= 0 ? kPageSize : static_cast<float>(texture.height);
+    const float u0 = static_cast<float>(texture.x + src.x) / tw,
+                u1 = static_cast<float>(texture.x + src.x + src.w) / tw;
+    const float v0 = static_cast<float>(texture.y + src.y) / th,
+                v1 = static_cast<float>(texture.y + src.y + src.h) / th;
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const SDL_Color color = ToSdl(c.rgba);
+    const int first = static_cast<int>(runVertices_.size());
+    for (int i = 0; i < 4; ++i) runVertices_.push_back({{corners[i].x, corners[i].y}, color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) runIndices_.push_back(first + i);
+}
+
+void SdlDrawDevice::DrawRun() {
+    if (runVertices_.empty()) return;
+    SetTint(*runTexture_, 0xffffffffu);
+    SDL_RenderGeometry(renderer_, runTexture_->sdl, runVertices_.data(),
+                       static_cast<int>(runVertices_.size()), runIndices_.data(),
+                       static_cast<int>(runIndices_.size()));
+    ++geometryCalls_;
+    runVertices_.clear();
+    runIndices_.clear();
+    runTexture_ = nullptr;
 }
 
 // Pictures drawn pixel for pixel with full alpha replace what is under their

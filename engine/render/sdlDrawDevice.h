@@ -17,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -38,6 +39,13 @@ class SdlDrawDevice : public DrawDevice {
     size_t textureCount() const { return textures_.size(); }
     // Draws left out since the last Clear, hidden under opaque ones.
     int hiddenCount() const { return hidden_; }
+    // Whether runs of upright textured quads from one texture go to the
+    // renderer as one geometry call (mirrored and turned ones are copied). On by default for renderers that
+    // draw on a graphics device, off for the software renderer, which copies rectangles faster than it draws
+    // their triangles.
+    void SetGeometryRuns(bool on) { geometryRuns_ = on; }
+    // Geometry calls made since the last Clear.
+    int geometryCallCount() const { return geometryCalls_; }
     int atlasPageCount() const { return atlas_.pageCount(); }
 
   private:
@@ -66,6 +74,10 @@ class SdlDrawDevice : public DrawDevice {
     void DrawQuad(const DrawCommand& c, Entry* texture);
     void DrawTriangles(const DrawVertex* v, int count, Entry* texture, uint32_t tint);
     void SetTint(Texture& t, uint32_t rgba);
+    // Adds an upright textured quad (its pixels `box`) to the current run,
+    // first drawing the run if it uses another texture.
+    void AddToRun(const DrawCommand& c, const PixelBox& box, Entry& texture);
+    void DrawRun();
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -86,6 +98,11 @@ class SdlDrawDevice : public DrawDevice {
     std::vector<Entry*> drawn_;
     CoverageGrid coverage_;
     int hidden_ = 0;
+    bool geometryRuns_;
+    Texture* runTexture_ = nullptr;
+    std::vector<SDL_Vertex> runVertices_;
+    std::vector<int> runIndices_;
+    int geometryCalls_ = 0;
 };
 
 }  // namespace engine

@@ -248,3 +248,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenDrawTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Runs of quads as one geometry call each, as on a graphics device.
+class GeometryRunTest : public AtlasDrawTest {
+  protected:
+    void SetUp() override {
+        AtlasDrawTest::SetUp();
+        target.device().SetGeometryRuns(true);
+    }
+};
+
+TEST_F(GeometryRunTest, ARunEndsWhereTheTextureOrTheKindOfDrawChanges) {
+    auto a = Filled(8, 8, kRed), b = Filled(8, 8, kBlue);
+    auto large = Filled(300, 4, kGreen);  // a texture of its own
+    const Vec2 triangle[3] = {{40, 40}, {60, 40}, {40, 60}};
+    DrawList list;
+    auto quad = [&](const Bitmap* bitmap, float x, float y) {
+        list.Quad(bitmap, {0, 0, 1, 1}, At(x, y, 8, 8).corners, Color::White());
+    };
+    quad(a.get(), 0, 0);
+    quad(b.get(), 10, 0);  // same page: one run with the first
+    quad(a.get(), 20, 0);
+    list.Quad(large.get(), {0, 0, 1, 1}, At(0, 10, 300, 4).corners, Color::White());  // texture change
+    quad(a.get(), 0, 20);                                                             // and back
+    list.Quad(nullptr, {}, At(0, 30, 8, 8).corners, Color{1, 1, 0, 1});               // an untextured fill
+    quad(b.get(), 10, 30);
+    DrawVertex v[3];
+    for (int i = 0; i < 3; ++i) v[i] = {triangle[i], {0.5f, 0.5f}};
+    list.Mesh(a.get(), v, 3);  // a mesh goes on its own
+    quad(b.get(), 20, 30);
+    target.device().Clear(Color::Black());
+    target.device().Draw(list);
+    // One for the three quads of one page, one for the large picture, then one each side of the fill and of
+    // the mesh, which draw on their own.
+    EXPECT_EQ(target.device().geometryCallCount(), 5);
+    target.Read(shot);
+    EXPECT_EQ(Top(2, 2), kRed);
+    EXPECT_EQ(Top(12, 2), kBlue);
+    EXPECT_EQ(Top(2, 11), kGreen);
+    EXPECT_EQ(Top(2, 32), 0xffff00ffu);
+    EXPECT_EQ(Top(22, 32), kBlue);
+    EXPECT_EQ(Top(42, 42), kRed);
+    // The next list starts a run of its own.
+    target.device().Draw(list);
+    EXPECT_EQ(target.device().geometryCallCount(), 10);
+}
+
+TEST_F(GeometryRunTest, RunsDrawWhatCopiesDraw) {
+    auto halves = Filled(8, 8, kRed);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) halves->At(x, y)[0] = 0, halves->At(x, y)[1] = 255;
+    DrawCommand mirrored = At(20, 0, 8, 8);  // copied, between two runs
+    std::swap(mirrored.corners[0], mirrored.corners[1]);
+    std::swap(mirrored.corners[2], mirrored.corners[3]);
+    DrawCommand piece = At(40.4f, 0.6f, 4, 8);
+    piece.source = {0.5f, 0, 0.5f, 1};
+    const std::vector<std::pair<const Bitmap*, DrawCommand>> quads = {{halves.get(), At(0, 0, 8, 8)},
+                                                                      {halves.get(), mirrored},
+                                                                      {halves.get(), piece},
+                                                                      {halves.get(), At(2, 20, 21, 20)}};
+    DrawQuads(quads);
+    EXPECT_EQ(target.device().geometryCallCount(), 2);
+    Bitmap runs = shot;
+    target.device().SetGeometryRuns(false);
+    DrawQuads(quads);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_EQ(std::memcmp(shot.At(x, y), runs.At(x, y), 4), 0) << x << "," << y;
+}
+
+}  // namespace
