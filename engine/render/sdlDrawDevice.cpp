@@ -60,8 +60,6 @@ bool UprightBox(const DrawCommand& c, PixelBox& out) {
 // Every pixel a command may touch, with pixels to spare for rounding and
 // filtering where it is not copied straight.
 PixelBox Reach(const DrawCommand& c, const std::vector<DrawVertex>& vertices) {
-    PixelBox upright;
-    if (c.firstVertex < 0 && UprightBox(c, upright)) return upright;  // copied to exactly these pixels
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     auto add = [&](Vec2 p) {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
@@ -252,27 +250,29 @@ void SdlDrawDevice::Evict() {
 
 void SdlDrawDevice::Draw(const DrawList& list) {
     const auto& commands = list.commands();
-    drawn_.resize(commands.size());
+    plan_.resize(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        drawn_[i] = c.texture ? TextureFor(*c.texture) : nullptr;
+        Planned& p = plan_[i];
+        p.texture = c.texture ? TextureFor(*c.texture) : nullptr;
+        p.skip = c.texture && !p.texture;
+        p.upright = c.firstVertex < 0 && UprightBox(c, p.box);
     }
     LeaveOutHidden(list);
     const auto& vertices = list.vertices();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        Entry* texture = drawn_[i];
-        if (c.texture && !texture) continue;
-        PixelBox box;
-        if (geometryRuns_ && texture && c.firstVertex < 0 && UprightBox(c, box)) {
-            AddToRun(c, box, *texture);
+        const Planned& p = plan_[i];
+        if (p.skip) continue;
+        if (geometryRuns_ && p.texture && p.upright) {
+            AddToRun(c, p.box, *p.texture);
             continue;
         }
         DrawRun();
         if (c.firstVertex >= 0)
-            DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, texture, 0xffffffffu);
+            DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, p.texture, 0xffffffffu);
         else
-            DrawQuad(c, texture);
+            DrawQuad(c, p);
     }
     DrawRun();
 }
@@ -320,28 +320,30 @@ void SdlDrawDevice::LeaveOutHidden(const DrawList& list) {
     coverage_.Reset(width(), height());
     for (size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& c = commands[i];
-        Entry* e = drawn_[i];
-        if (c.texture && !e) continue;
-        if (coverage_.Covered(Reach(c, list.vertices()))) {
-            drawn_[i] = nullptr;
-            if (c.texture) ++hidden_;
+        Planned& p = plan_[i];
+        if (p.skip) continue;
+        // Upright pictures are copied to exactly their box.
+        if (coverage_.Covered(p.upright ? p.box : Reach(c, list.vertices()))) {
+            p.skip = true;
+            ++hidden_;
             continue;
         }
-        PixelBox box;
+        const Entry* e = p.texture;
         const Rect& s = c.source;
-        if (!e || e->x1 <= e->x0 || c.firstVertex >= 0 || (c.rgba & 0xffu) != 0xffu || !UprightBox(c, box) ||
-            s.x != 0 || s.y != 0 || s.width != 1 || s.height != 1 || box.x1 - box.x0 != e->width ||
-            box.y1 - box.y0 != e->height)
+        if (!e || e->x1 <= e->x0 || !p.upright || (c.rgba & 0xffu) != 0xffu || s.x != 0 || s.y != 0 ||
+            s.width != 1 || s.height != 1 || p.box.x1 - p.box.x0 != e->width ||
+            p.box.y1 - p.box.y0 != e->height)
             continue;
-        coverage_.Cover({box.x0 + e->x0, box.y0 + e->y0, box.x0 + e->x1, box.y0 + e->y1});
+        coverage_.Cover({p.box.x0 + e->x0, p.box.y0 + e->y0, p.box.x0 + e->x1, p.box.y0 + e->y1});
     }
 }
 
-void SdlDrawDevice::DrawQuad(const DrawCommand& c, Entry* texture) {
+void SdlDrawDevice::DrawQuad(const DrawCommand& c, const Planned& p) {
+    Entry* texture = p.texture;
     Vec2 ex = c.corners[1] - c.corners[0], ey = c.corners[3] - c.corners[0];
     // Most pictures stand upright and unmirrored: straight to a copy.
-    PixelBox box;
-    if (texture && UprightBox(c, box)) {
+    if (texture && p.upright) {
+        const PixelBox& box = p.box;
         if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
         SDL_Rect src = SourceRect(c);
         SDL_FRect dst{static_cast<float>(box.x0), static_cast<float>(box.y0),

@@ -71,7 +71,14 @@ class SdlDrawDevice : public DrawDevice {
     void Release(Entry& e);
     // Marks the commands hidden under opaque ones that follow them.
     void LeaveOutHidden(const DrawList& list);
-    void DrawQuad(const DrawCommand& c, Entry* texture);
+    // How a command of the list being drawn goes.
+    struct Planned {
+        Entry* texture = nullptr;
+        bool skip = false;     // no texture to draw it with, or hidden
+        bool upright = false;  // an upright, unmirrored quad copied to `box`
+        PixelBox box;
+    };
+    void DrawQuad(const DrawCommand& c, const Planned& p);
     void DrawTriangles(const DrawVertex* v, int count, Entry* texture, uint32_t tint);
     void SetTint(Texture& t, uint32_t rgba);
     // Adds an upright textured quad (its pixels `box`) to the current run,
@@ -93,9 +100,7 @@ class SdlDrawDevice : public DrawDevice {
     AtlasPages atlas_;
     std::deque<Texture> pages_;    // by atlas page; entries point at them
     std::vector<uint8_t> padded_;  // a picture with its padding, for upload
-    // Per command of the list being drawn: its texture, or null when it is
-    // not drawn.
-    std::vector<Entry*> drawn_;
+    std::vector<Planned> plan_;    // kept between lists, so as not to allocate
     CoverageGrid coverage_;
     int hidden_ = 0;
     bool geometryRuns_;

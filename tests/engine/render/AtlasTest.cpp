@@ -87,18 +87,25 @@ TEST(AtlasPagesTest, APageIsReusedOnceItsPicturesAreLetGo) {
     EXPECT_EQ(atlas.pageCount(), 2);
 }
 
-TEST(CoverageGridTest, CoversWholeCellsOnlyAndSeesBoxesOutsideAsCovered) {
+TEST(CoverageGridTest, CoversExactlyTheBoxesGivenAndSeesBoxesOutsideAsCovered) {
     CoverageGrid grid;
-    grid.Reset(32, 16);
+    grid.Reset(150, 16);  // rows of three words
     EXPECT_FALSE(grid.Covered({0, 0, 1, 1}));
-    EXPECT_TRUE(grid.Covered({40, 0, 50, 8}));  // wholly outside the target
-    grid.Cover({2, 0, 14, 8});                  // whole cells over x 4..12
-    EXPECT_TRUE(grid.Covered({4, 0, 12, 8}));
-    EXPECT_FALSE(grid.Covered({3, 0, 12, 8}));  // x 3 lies in a cell only part covered
-    EXPECT_FALSE(grid.Covered({4, 0, 13, 8}));
-    EXPECT_FALSE(grid.Covered({4, 0, 12, 9}));
+    EXPECT_TRUE(grid.Covered({160, 0, 170, 8}));  // wholly outside the target
+    grid.Cover({2, 0, 14, 8});
+    EXPECT_TRUE(grid.Covered({2, 0, 14, 8}));
+    EXPECT_FALSE(grid.Covered({1, 0, 14, 8}));
+    EXPECT_FALSE(grid.Covered({2, 0, 15, 8}));
+    EXPECT_FALSE(grid.Covered({2, 0, 14, 9}));
+    // Across word boundaries, and two boxes that cover one together.
+    grid.Cover({60, 2, 130, 6});
+    grid.Cover({130, 2, 200, 6});
+    EXPECT_TRUE(grid.Covered({63, 3, 150, 5}));
+    EXPECT_TRUE(grid.Covered({64, 2, 128, 6}));
+    EXPECT_FALSE(grid.Covered({59, 3, 70, 5}));
+    EXPECT_FALSE(grid.Covered({100, 1, 110, 3}));
     grid.Cover({-8, -8, 4, 20});  // reaches outside the target
-    EXPECT_TRUE(grid.Covered({-3, -3, 12, 8}));
+    EXPECT_TRUE(grid.Covered({-3, -3, 4, 16}));
 }
 
 // Draw lists straight to the offscreen device.
