@@ -57,24 +57,6 @@ bool UprightBox(const DrawCommand& c, PixelBox& out) {
     return true;
 }
 
-// Every pixel a command may touch, with pixels to spare for rounding and
-// filtering where it is not copied straight.
-PixelBox Reach(const DrawCommand& c, const std::vector<DrawVertex>& vertices) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    auto add = [&](Vec2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    };
-    if (c.firstVertex >= 0)
-        for (int i = 0; i < c.vertexCount; ++i)
-            add(vertices[static_cast<size_t>(c.firstVertex + i)].position);
-    else
-        for (const Vec2& p : c.corners) add(p);
-    // Far outside the target counts as outside, whatever the float was.
-    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
-    return {pixel(std::floor(x0)) - 2, pixel(std::floor(y0)) - 2, pixel(std::ceil(x1)) + 2,
-            pixel(std::ceil(y1)) + 2};
-}
-
 // A rectangle of the picture where every pixel is fully opaque: the run of
 // opaque pixels through the middle of its middle row, as many rows up and
 // down as stay opaque across it (x0 == x1 when there is none).
@@ -95,6 +77,21 @@ void OpaqueRect(const Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
     while (top > 0 && rowOpaque(top - 1)) --top;
     while (bottom < b.height() && rowOpaque(bottom)) ++bottom;
     x0 = left, x1 = right, y0 = top, y1 = bottom;
+}
+
+// The box of the pixels that are not fully transparent (empty when none).
+PixelBox ShownBox(const Bitmap& b) {
+    PixelBox box{b.width(), b.height(), 0, 0};
+    for (int y = 0; y < b.height(); ++y) {
+        const uint8_t* row = b.At(0, y);
+        int first = 0, last = b.width() - 1;
+        while (first <= last && row[first * 4 + 3] == 0) ++first;
+        if (first > last) continue;
+        while (row[last * 4 + 3] == 0) --last;
+        box.x0 = std::min(box.x0, first), box.x1 = std::max(box.x1, last + 1);
+        box.y0 = std::min(box.y0, y), box.y1 = y + 1;
+    }
+    return box.x1 > box.x0 ? box : PixelBox{};
 }
 
 // The picture with a ring of `pad` pixels repeating its edges, as filtering
@@ -218,6 +215,7 @@ bool SdlDrawDevice::Upload(Entry& e, const Bitmap& bitmap) {
     e.height = bitmap.height();
     e.version = bitmap.version();
     OpaqueRect(bitmap, e.x0, e.y0, e.x1, e.y1);
+    e.shown = ShownBox(bitmap);
     if (e.page < 0) {
         SDL_UpdateTexture(e.own.sdl, nullptr, bitmap.data(), bitmap.pitch());
     } else {
@@ -315,6 +313,39 @@ void SdlDrawDevice::DrawRun() {
 // opaque part, so whatever lies wholly under such parts of later draws of the
 // same list cannot show. Scenes pile many pictures on each other; leaving the
 // hidden ones out saves their pixel work.
+// Whether the whole picture is copied pixel for pixel to the quad's box.
+bool SdlDrawDevice::CopiedWhole(const DrawCommand& c, const Planned& p) {
+    const Rect& s = c.source;
+    return p.texture && p.upright && s.x == 0 && s.y == 0 && s.width == 1 && s.height == 1 &&
+           p.box.x1 - p.box.x0 == p.texture->width && p.box.y1 - p.box.y0 == p.texture->height;
+}
+
+// Every pixel a command may change: the pixels that are not fully
+// transparent of a picture copied whole pixel for pixel, the box of any
+// other upright quad, and otherwise its corners' reach with pixels to spare
+// for rounding and filtering.
+PixelBox SdlDrawDevice::Reach(const DrawCommand& c, const Planned& p,
+                              const std::vector<DrawVertex>& vertices) {
+    if (CopiedWhole(c, p)) {
+        const PixelBox& s = p.texture->shown;
+        return {p.box.x0 + s.x0, p.box.y0 + s.y0, p.box.x0 + s.x1, p.box.y0 + s.y1};
+    }
+    if (p.upright) return p.box;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto add = [&](Vec2 q) {
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    };
+    if (c.firstVertex >= 0)
+        for (int i = 0; i < c.vertexCount; ++i)
+            add(vertices[static_cast<size_t>(c.firstVertex + i)].position);
+    else
+        for (const Vec2& q : c.corners) add(q);
+    // Far outside the target counts as outside, whatever the float was.
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    return {pixel(std::floor(x0)) - 2, pixel(std::floor(y0)) - 2, pixel(std::ceil(x1)) + 2,
+            pixel(std::ceil(y1)) + 2};
+}
+
 void SdlDrawDevice::LeaveOutHidden(const DrawList& list) {
     const auto& commands = list.commands();
     coverage_.Reset(width(), height());
@@ -322,18 +353,13 @@ void SdlDrawDevice::LeaveOutHidden(const DrawList& list) {
         const DrawCommand& c = commands[i];
         Planned& p = plan_[i];
         if (p.skip) continue;
-        // Upright pictures are copied to exactly their box.
-        if (coverage_.Covered(p.upright ? p.box : Reach(c, list.vertices()))) {
+        if (coverage_.Covered(Reach(c, p, list.vertices()))) {
             p.skip = true;
             ++hidden_;
             continue;
         }
         const Entry* e = p.texture;
-        const Rect& s = c.source;
-        if (!e || e->x1 <= e->x0 || !p.upright || (c.rgba & 0xffu) != 0xffu || s.x != 0 || s.y != 0 ||
-            s.width != 1 || s.height != 1 || p.box.x1 - p.box.x0 != e->width ||
-            p.box.y1 - p.box.y0 != e->height)
-            continue;
+        if (!e || e->x1 <= e->x0 || (c.rgba & 0xffu) != 0xffu || !CopiedWhole(c, p)) continue;
         coverage_.Cover({p.box.x0 + e->x0, p.box.y0 + e->y0, p.box.x0 + e->x1, p.box.y0 + e->y1});
     }
 }

@@ -63,6 +63,8 @@ class SdlDrawDevice : public DrawDevice {
         // A part of the picture that is fully opaque, in its pixels
         // (x0 == x1 when there is none).
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // The box of the pixels that are not fully transparent.
+        PixelBox shown;
         uint64_t lastFrame = 0;
     };
     // The bitmap's texture, uploaded if it changed; null when there is none.
@@ -78,6 +80,8 @@ class SdlDrawDevice : public DrawDevice {
         bool upright = false;  // an upright, unmirrored quad copied to `box`
         PixelBox box;
     };
+    static bool CopiedWhole(const DrawCommand& c, const Planned& p);
+    static PixelBox Reach(const DrawCommand& c, const Planned& p, const std::vector<DrawVertex>& vertices);
     void DrawQuad(const DrawCommand& c, const Planned& p);
     void DrawTriangles(const DrawVertex* v, int count, Entry* texture, uint32_t tint);
     void SetTint(Texture& t, uint32_t rgba);

@@ -199,6 +199,7 @@ struct HiddenCase {
     DrawCommand over;  // drawn above a 16 x 16 blue picture at (10, 10)
     bool hasMargin;    // the top picture's left columns are transparent
     int hidden;
+    bool belowMargin = false;  // the lower picture's four left columns are transparent
 };
 
 class HiddenDrawTest : public AtlasDrawTest, public ::testing::WithParamInterface<HiddenCase> {};
@@ -206,6 +207,9 @@ class HiddenDrawTest : public AtlasDrawTest, public ::testing::WithParamInterfac
 TEST_P(HiddenDrawTest, LeavesOutOnlyWhatCannotShow) {
     const HiddenCase& c = GetParam();
     auto below = Filled(16, 16, kBlue);
+    if (c.belowMargin)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 4; ++x) below->At(x, y)[3] = 0;
     auto top = Filled(24, 24, kRed);
     if (c.hasMargin)
         for (int y = 0; y < 24; ++y)
@@ -247,6 +251,8 @@ DrawCommand WithAlpha(DrawCommand c, uint32_t alpha) {
 INSTANTIATE_TEST_SUITE_P(Cases, HiddenDrawTest,
                          ::testing::Values(HiddenCase{"covered", Scaled(6, 6, 24), false, 1},
                                            HiddenCase{"partly", Scaled(14, 6, 24), false, 0},
+                                           // What is fully transparent needs no covering.
+                                           HiddenCase{"lowerMargin", Scaled(14, 6, 24), false, 1, true},
                                            HiddenCase{"seeThroughTint", WithAlpha(Scaled(6, 6, 24), 0xfe),
                                                       false, 0},
                                            HiddenCase{"transparentMargin", Scaled(6, 6, 24), true, 0},
