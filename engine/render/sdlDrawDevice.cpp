@@ -125,7 +125,7 @@ void SdlDrawDevice::SetTint(Texture& t, uint32_t rgba) {
 SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer), atlas_(kPageSize, kPadding) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    geometryRuns_ = SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlDrawDevice::~SdlDrawDevice() {
@@ -262,7 +262,7 @@ void SdlDrawDevice::Draw(const DrawList& list) {
         const DrawCommand& c = commands[i];
         const Planned& p = plan_[i];
         if (p.skip) continue;
-        if (geometryRuns_ && p.texture && p.upright) {
+        if (geometryRuns_ && p.texture && p.upright && (!software_ || c.rgba == 0xffffffffu)) {
             AddToRun(c, p.box, *p.texture);
             continue;
         }

@@ -40,9 +40,10 @@ class SdlDrawDevice : public DrawDevice {
     // Draws left out since the last Clear, hidden under opaque ones.
     int hiddenCount() const { return hidden_; }
     // Whether runs of upright textured quads from one texture go to the
-    // renderer as one geometry call (mirrored and turned ones are copied). On by default for renderers that
-    // draw on a graphics device, off for the software renderer, which copies rectangles faster than it draws
-    // their triangles.
+    // renderer as one geometry call (mirrored and turned ones are copied).
+    // On by default. The software renderer turns such a run back into
+    // copies, faster than one call a copy, but tints them otherwise than it
+    // tints copies: there tinted quads are copied.
     void SetGeometryRuns(bool on) { geometryRuns_ = on; }
     // Geometry calls made since the last Clear.
     int geometryCallCount() const { return geometryCalls_; }
@@ -107,7 +108,8 @@ class SdlDrawDevice : public DrawDevice {
     std::vector<Planned> plan_;    // kept between lists, so as not to allocate
     CoverageGrid coverage_;
     int hidden_ = 0;
-    bool geometryRuns_;
+    bool geometryRuns_ = true;
+    bool software_ = false;  // runs take untinted quads only
     Texture* runTexture_ = nullptr;
     std::vector<SDL_Vertex> runVertices_;
     std::vector<int> runIndices_;

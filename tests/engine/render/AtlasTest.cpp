@@ -318,11 +318,14 @@ TEST_F(GeometryRunTest, RunsDrawWhatCopiesDraw) {
     std::swap(mirrored.corners[2], mirrored.corners[3]);
     DrawCommand piece = At(40.4f, 0.6f, 4, 8);
     piece.source = {0.5f, 0, 0.5f, 1};
-    const std::vector<std::pair<const Bitmap*, DrawCommand>> quads = {{halves.get(), At(0, 0, 8, 8)},
-                                                                      {halves.get(), mirrored},
-                                                                      {halves.get(), piece},
-                                                                      {halves.get(), At(2, 20, 21, 20)}};
+    const std::vector<std::pair<const Bitmap*, DrawCommand>> quads = {
+        {halves.get(), At(0, 0, 8, 8)},
+        {halves.get(), mirrored},
+        {halves.get(), piece},
+        {halves.get(), At(2, 20, 21, 20)},
+        {halves.get(), At(30, 20, 8, 8, 0xffffff80u)}};
     DrawQuads(quads);
+    // The software renderer copies the mirrored and the tinted quads.
     EXPECT_EQ(target.device().geometryCallCount(), 2);
     Bitmap runs = shot;
     target.device().SetGeometryRuns(false);
