@@ -124,6 +124,7 @@ void BM_SpritesEngineVsRaw(benchmark::State& state) {
     state.counters["raw_ms"] = benchmark::Counter(rawTime * 1000 / state.iterations());
     state.counters["ratio"] = benchmark::Counter(engineTime / rawTime);
     state.counters["texture_switches"] = frame.stats().textureSwitches;
+    state.counters["hidden"] = engineTarget.device().hiddenCount();
     for (SDL_Texture* t : list.textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(raw);
     SDL_FreeSurface(surface);
