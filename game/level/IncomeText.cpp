@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/level/visits/ClientPlaceOrder.h"
 
 namespace game {
 
@@ -47,6 +48,25 @@ void IncomeText::SetLocal(engine::Vec3 local) {
     t.SetLocalPosition(local);
 }
 
+void IncomeText::KeepPathInPlayArea(engine::Vec3& start, engine::Vec3& end) {
+    engine::RectTransform* rt = gameObject()->rectTransform();
+    if (!rt) return;
+    SetLocal(end);
+    const std::optional<engine::Rect> atEnd = ClientPlaceOrder::ScreenRectOf(*rt);
+    SetLocal(start);
+    const std::optional<engine::Rect> atStart = ClientPlaceOrder::ScreenRectOf(*rt);
+    if (!atStart || !atEnd || atStart->width <= 0 || rt->rect().width <= 0) return;
+    // The whole rise, from where the text starts to where it fades.
+    const float left = std::min(atStart->x, atEnd->x), bottom = std::min(atStart->y, atEnd->y);
+    const engine::Rect path{left, bottom, std::max(atStart->x, atEnd->x) + atStart->width - left,
+                            std::max(atStart->y, atEnd->y) + atStart->height - bottom};
+    const engine::Vec2 shift = ClientPlaceOrder::ShiftIntoPlayArea(path);
+    // Parent units per screen pixel, from the text's own size on both.
+    const engine::Vec2 units = shift * (rt->rect().width / atStart->width);
+    start += engine::Vec3{units.x, units.y, 0};
+    end += engine::Vec3{units.x, units.y, 0};
+}
+
 engine::Routine IncomeText::Show(std::string leftText, std::string mainText, bool isHart, engine::Vec2 pos) {
     SetLocal(transform().localPosition() + engine::Vec3{0, 10000, 0});
     if (pos.x < -50) {
@@ -68,9 +88,10 @@ engine::Routine IncomeText::Show(std::string leftText, std::string mainText, boo
     if (texts.size() > 1) texts[1]->text = leftText;
     if (auto* heart = gameObject()->GetComponentInChildren<engine::Image>(true)) heart->SetEnabled(isHart);
 
-    const engine::Vec3 start = ParentPointFor(pos);
-    const engine::Vec3 end = ParentPointFor(pos + engine::Vec2{0, kRiseHeight});
+    engine::Vec3 start = ParentPointFor(pos);
+    engine::Vec3 end = ParentPointFor(pos + engine::Vec2{0, kRiseHeight});
     SetLocal({0, 0, 0});
+    KeepPathInPlayArea(start, end);
     SetLocal(start);
 
     for (float scale = 0;;) {

@@ -1,7 +1,8 @@
 #pragma once
 // The floating "+30" that rises from where money or a heart was earned.
 // Texts asked for at the same spot are queued half a second apart, in the
-// order they were asked for, so they never overlap.
+// order they were asked for, so they never overlap. A text near an edge of
+// the screen or the side panel rises a little further in, whole.
 #include <map>
 #include <string>
 #include <utility>
@@ -26,6 +27,10 @@ class IncomeText : public engine::Component {
     // Where a world point of the level lies in this text's parent space
     // (the interface and the level may be seen by different cameras).
     engine::Vec3 ParentPointFor(engine::Vec2 world) const;
+    // Moves the rise from start to end (parent points) just as far as it
+    // takes to stay whole on the screen and off the side panel, as the
+    // order bubbles do.
+    void KeepPathInPlayArea(engine::Vec3& start, engine::Vec3& end);
     // Sets the local position so that the interface layout keeps it.
     void SetLocal(engine::Vec3 local);
 };

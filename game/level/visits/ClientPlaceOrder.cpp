@@ -12,11 +12,7 @@ namespace game {
 
 THC_REGISTER_COMPONENT(ClientPlaceOrder)
 
-namespace {
-
-// The rect's place on the screen (pixels, lower-left origin), or nothing
-// when it is not laid out under a canvas.
-std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rt) {
+std::optional<engine::Rect> ClientPlaceOrder::ScreenRectOf(const engine::RectTransform& rt) {
     const engine::Rect r = rt.rect();
     engine::Vec2 a, b;
     if (!engine::ui::LocalPointToScreenPoint(rt, {r.x, r.y}, a) ||
@@ -24,8 +20,6 @@ std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rt) {
         return std::nullopt;
     return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
-
-}  // namespace
 
 engine::Vec2 ClientPlaceOrder::ShiftIntoPlayArea(const engine::Rect& bubble, const engine::Rect& screen,
                                                  const std::optional<engine::Rect>& panel) {
@@ -49,6 +43,17 @@ engine::Vec2 ClientPlaceOrder::ShiftIntoPlayArea(const engine::Rect& bubble, con
     return shift;
 }
 
+engine::Vec2 ClientPlaceOrder::ShiftIntoPlayArea(const engine::Rect& onScreen) {
+    std::optional<engine::Rect> panel;
+    if (LevelController* level = LevelController::Instance.get())
+        if (engine::GameObject* holder = level->ComponentHolder.get();
+            holder && holder->activeInHierarchy() && holder->rectTransform())
+            panel = ScreenRectOf(*holder->rectTransform());
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    return ShiftIntoPlayArea(onScreen, screen, panel);
+}
+
 void ClientPlaceOrder::KeepInPlayArea(engine::GameObject& bubble) {
     engine::RectTransform* rt = bubble.rectTransform();
     if (!rt) return;
@@ -57,14 +62,7 @@ void ClientPlaceOrder::KeepInPlayArea(engine::GameObject& bubble) {
     engine::ui::LayoutBranch(bubble);
     const std::optional<engine::Rect> onScreen = ScreenRectOf(*rt);
     if (!onScreen || onScreen->width <= 0 || rt->rect().width <= 0) return;
-    std::optional<engine::Rect> panel;
-    if (LevelController* level = LevelController::Instance.get())
-        if (engine::GameObject* holder = level->ComponentHolder.get();
-            holder && holder->activeInHierarchy() && holder->rectTransform())
-            panel = ScreenRectOf(*holder->rectTransform());
-    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
-                              static_cast<float>(engine::Screen::height())};
-    const engine::Vec2 shift = ShiftIntoPlayArea(*onScreen, screen, panel);
+    const engine::Vec2 shift = ShiftIntoPlayArea(*onScreen);
     if (shift.x == 0 && shift.y == 0) return;
     // Canvas units per screen pixel, from the bubble's own size on both.
     const float units = rt->rect().width / onScreen->width;

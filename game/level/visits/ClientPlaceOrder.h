@@ -44,6 +44,12 @@ class ClientPlaceOrder : public engine::Component {
     // edges winning when the bubble is larger than the screen.
     static engine::Vec2 ShiftIntoPlayArea(const engine::Rect& bubble, const engine::Rect& screen,
                                           const std::optional<engine::Rect>& panel);
+    // The same for the screen in use and the level's side panel; the
+    // interface's floating texts keep to it as well.
+    static engine::Vec2 ShiftIntoPlayArea(const engine::Rect& onScreen);
+    // The rect's place on the screen (pixels, lower-left origin), or nothing
+    // when it is not laid out under a canvas.
+    static std::optional<engine::Rect> ScreenRectOf(const engine::RectTransform& rt);
 
     static void Reflect(engine::TypeBuilder<ClientPlaceOrder>& t) {
         t.Field("HeartsTimeScales", &ClientPlaceOrder::HeartsTimeScales)
