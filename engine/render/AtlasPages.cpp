@@ -31,7 +31,9 @@ std::optional<AtlasPlace> AtlasPages::PlaceOn(int index, int w, int h) {
 
 void AtlasPages::Release(int page) {
     Page& p = pages_[static_cast<size_t>(page)];
-    if (p.pictures > 0 && --p.pictures == 0) p.shelves.clear();
+    if (p.pictures == 0) return;
+    --p.pictures;
+    if (p.pictures == 0) p.shelves.clear();  // an empty page is packed afresh
 }
 
 }  // namespace engine

@@ -102,11 +102,11 @@ void Padded(const Bitmap& b, int pad, std::vector<uint8_t>& out) {
     for (int y = 0; y < h; ++y) {
         const int sy = std::clamp(y - pad, 0, b.height() - 1);
         uint8_t* row = out.data() + static_cast<size_t>(y) * w * 4;
-        for (int x = 0; x < pad; ++x) {
+        for (ptrdiff_t x = 0; x < pad; ++x) {
             std::memcpy(row + x * 4, b.At(0, sy), 4);
             std::memcpy(row + (w - 1 - x) * 4, b.At(b.width() - 1, sy), 4);
         }
-        std::memcpy(row + pad * 4, b.At(0, sy), static_cast<size_t>(b.pitch()));
+        std::memcpy(row + static_cast<ptrdiff_t>(pad) * 4, b.At(0, sy), static_cast<size_t>(b.pitch()));
     }
 }
 
