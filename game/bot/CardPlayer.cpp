@@ -67,8 +67,12 @@ CardPlayer::Picture CardPlayer::Known(MiniGame::Card* card) const {
 }
 
 MiniGame::Card* CardPlayer::KnownPartner(MiniGame::Card* of, const Picture& picture) const {
-    for (const auto& [card, seen] : seen_)
-        if (card != of && seen == picture && card->State == MiniGame::CardState::Close) return card;
+    // In the desk's order, not the map's: the map is ordered by address, which differs from run to run.
+    for (const auto& ref : desk_->cards()) {
+        MiniGame::Card* card = ref.get();
+        if (card && card != of && card->State == MiniGame::CardState::Close && Known(card) == picture)
+            return card;
+    }
     return nullptr;
 }
 
@@ -86,8 +90,12 @@ MiniGame::Card* CardPlayer::Pick(MiniGame::Card* first) {
     if (first) {
         if (MiniGame::Card* partner = KnownPartner(first, first->Picture())) return partner;
     } else {
-        for (const auto& [card, picture] : seen_)
-            if (card->State == MiniGame::CardState::Close && KnownPartner(card, picture)) return card;
+        for (const auto& ref : desk_->cards()) {
+            MiniGame::Card* card = ref.get();
+            if (card && card->State == MiniGame::CardState::Close && Known(card) &&
+                KnownPartner(card, Known(card)))
+                return card;
+        }
     }
     std::vector<MiniGame::Card*>& from = unseen.empty() ? down : unseen;
     if (from.empty()) return nullptr;
