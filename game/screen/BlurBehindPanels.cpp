@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneQuery.h"
 #include "engine/render/Screen.h"
 #include "game/dialog/Dialog.h"
 #include "game/progress/CLevelResult.h"
@@ -14,17 +15,6 @@ namespace game {
 
 THC_REGISTER_COMPONENT(BlurBehindPanels)
 
-namespace {
-
-template <class T>
-std::vector<T*> AllOf(engine::Scene& scene) {
-    std::vector<T*> found;
-    for (engine::GameObject* root : scene.GetRootGameObjects()) root->GetComponentsInChildren(found, true);
-    return found;
-}
-
-}  // namespace
-
 void BlurBehindPanels::Start() {
     engine::Scene* scene = gameObject()->scene();
     if (!scene) return;
@@ -33,12 +23,14 @@ void BlurBehindPanels::Start() {
     };
     // The shop itself shows the level: its upgrades are pictures in the
     // level's scenery. Only its buying window covers them.
-    for (ShopPanel* shop : AllOf<ShopPanel>(*scene))
+    for (ShopPanel* shop : engine::ComponentsInScene<ShopPanel>(*scene, true))
         if (shop->ShoppingPanel) add(shop->ShoppingPanel->gameObject());
-    for (InGameMenu* menu : AllOf<InGameMenu>(*scene)) add(menu->gameObject());
-    for (CLevelResult* result : AllOf<CLevelResult>(*scene)) add(result->gameObject());
-    for (Dialog* dialog : AllOf<Dialog>(*scene)) dialogs_.emplace_back(dialog);
-    for (LevelDescription* description : AllOf<LevelDescription>(*scene)) add(description->gameObject());
+    for (InGameMenu* menu : engine::ComponentsInScene<InGameMenu>(*scene, true)) add(menu->gameObject());
+    for (CLevelResult* result : engine::ComponentsInScene<CLevelResult>(*scene, true))
+        add(result->gameObject());
+    for (Dialog* dialog : engine::ComponentsInScene<Dialog>(*scene, true)) dialogs_.emplace_back(dialog);
+    for (LevelDescription* description : engine::ComponentsInScene<LevelDescription>(*scene, true))
+        add(description->gameObject());
 }
 
 void BlurBehindPanels::LateUpdate() {
