@@ -51,9 +51,11 @@ int OffscreenTarget::height() const {
 }
 
 void RenderCameraToTexture(const Camera& camera, RenderTexture& target) {
-    // One surface serves every render texture; it is only resized.
-    static OffscreenTarget offscreen(target.width(), target.height());
-    offscreen.Resize(target.width(), target.height());
+    // A surface of its own for each drawing, let go with its textures once
+    // read: kept, it would hold a second copy of every picture ever drawn
+    // into a render texture (a level's blurred still is drawn from all of
+    // the level's pictures) for the rest of the run.
+    OffscreenTarget offscreen(target.width(), target.height());
     if (!offscreen.ok()) return;
     FrameRenderer frame;
     frame.DrawCamera(offscreen.device(), camera, true);
