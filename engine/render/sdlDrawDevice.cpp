@@ -17,6 +17,8 @@ constexpr uint64_t kTextureIdleFrames = 300;
 // Atlas pages: their side, the padding of each picture, and the largest
 // picture side placed on them (larger ones gain little from sharing).
 constexpr int kPageSize = 1024, kPadding = 1, kAtlasPictureMax = 256;
+static_assert(kAtlasPictureMax + 2 * kPadding <= kPageSize / 2,
+              "the smallest page takes the largest picture");
 
 SDL_Color ToSdl(uint32_t rgba) {
     return {static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
@@ -134,6 +136,10 @@ SdlDrawDevice::~SdlDrawDevice() {
     for (Texture& page : pages_) SDL_DestroyTexture(page.sdl);
 }
 
+void SdlDrawDevice::UseSmallAtlasPages() {
+    if (atlas_.pageCount() == 0) atlas_ = AtlasPages(kPageSize / 2, kPadding);
+}
+
 int SdlDrawDevice::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -183,8 +189,9 @@ bool SdlDrawDevice::Upload(Entry& e, const Bitmap& bitmap) {
     if (!e.texture && first && bitmap.width() <= kAtlasPictureMax && bitmap.height() <= kAtlasPictureMax) {
         if (auto place = atlas_.Place(bitmap.width(), bitmap.height())) {
             if (place->page == static_cast<int>(pages_.size())) {
-                SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                                   SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+                SDL_Texture* t =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      atlas_.pageSize(), atlas_.pageSize());
                 if (t) {
                     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -285,8 +292,9 @@ void SdlDrawDevice::AddToRun(const DrawCommand& c, const PixelBox& box, Entry& t
     const float x1 = static_cast<float>(box.x1), y1 = static_cast<float>(box.y1);
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const SDL_Rect src = SourceRect(c);
-    const float tw = texture.page >= 0 ? kPageSize : static_cast<float>(texture.width);
-    const float th = texture.page >= 0 ? kPageSize : static_cast<float>(texture.height);
+    const float page = static_cast<float>(atlas_.pageSize());
+    const float tw = texture.page >= 0 ? page : static_cast<float>(texture.width);
+    const float th = texture.page >= 0 ? page : static_cast<float>(texture.height);
     const float u0 = static_cast<float>(texture.x + src.x) / tw,
                 u1 = static_cast<float>(texture.x + src.x + src.w) / tw;
     const float v0 = static_cast<float>(texture.y + src.y) / th,
@@ -428,7 +436,7 @@ void SdlDrawDevice::DrawTriangles(const DrawVertex* v, int count, Entry* texture
     // Coordinates over the picture become coordinates over its texture.
     float su = 1, sv = 1, ou = 0, ov = 0;
     if (texture && texture->page >= 0) {
-        const float page = static_cast<float>(kPageSize);
+        const float page = static_cast<float>(atlas_.pageSize());
         su = static_cast<float>(texture->width) / page, sv = static_cast<float>(texture->height) / page;
         ou = static_cast<float>(texture->x) / page, ov = static_cast<float>(texture->y) / page;
     }

@@ -45,6 +45,10 @@ class SdlDrawDevice : public DrawDevice {
     // copies, faster than one call a copy, but tints them otherwise than it
     // tints copies: there tinted quads are copied.
     void SetGeometryRuns(bool on) { geometryRuns_ = on; }
+    // Pages of a quarter the area, for a device that draws a frame or two
+    // and goes (a render texture's): its pictures rarely fill a whole page.
+    // Only before the first picture is placed.
+    void UseSmallAtlasPages();
     // Geometry calls made since the last Clear.
     int geometryCallCount() const { return geometryCalls_; }
     int atlasPageCount() const { return atlas_.pageCount(); }

@@ -57,6 +57,7 @@ void RenderCameraToTexture(const Camera& camera, RenderTexture& target) {
     // the level's pictures) for the rest of the run.
     OffscreenTarget offscreen(target.width(), target.height());
     if (!offscreen.ok()) return;
+    offscreen.device().UseSmallAtlasPages();
     FrameRenderer frame;
     frame.DrawCamera(offscreen.device(), camera, true);
     offscreen.Read(target.pixels());

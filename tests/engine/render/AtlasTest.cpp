@@ -112,15 +112,18 @@ TEST(CoverageGridTest, CoversExactlyTheBoxesGivenAndSeesBoxesOutsideAsCovered) {
 class AtlasDrawTest : public RenderFixture {
   protected:
     void DrawQuads(const std::vector<std::pair<const Bitmap*, DrawCommand>>& quads) {
+        DrawQuads(quads, target);
+    }
+    void DrawQuads(const std::vector<std::pair<const Bitmap*, DrawCommand>>& quads, OffscreenTarget& on) {
         DrawList list;
         for (const auto& [bitmap, c] : quads) {
             Color color{((c.rgba >> 24) & 0xff) / 255.f, ((c.rgba >> 16) & 0xff) / 255.f,
                         ((c.rgba >> 8) & 0xff) / 255.f, (c.rgba & 0xff) / 255.f};
             list.Quad(bitmap, c.source, c.corners, color);
         }
-        target.device().Clear(Color::Black());
-        target.device().Draw(list);
-        target.Read(shot);
+        on.device().Clear(Color::Black());
+        on.device().Draw(list);
+        on.Read(shot);
     }
     static DrawCommand At(float x, float y, float w, float h, uint32_t rgba = 0xffffffffu) {
         DrawCommand c;
@@ -179,6 +182,41 @@ TEST_F(AtlasDrawTest, PicturesOnAPageKeepTheirTintFlipsAndPieces) {
     EXPECT_EQ(Top(41, 1), kGreen);  // the right half alone
     EXPECT_EQ(Top(44, 1), kBlack);
     EXPECT_EQ(Top(1, 21), kBlue);
+}
+
+TEST_F(AtlasDrawTest, SmallPagesDrawWhatLargePagesDraw) {
+    // Five pictures as large as a page takes, in gradients, so that any step
+    // of placing or filtering shows: one large page holds them all, small
+    // ones four each.
+    std::vector<std::shared_ptr<Bitmap>> pictures;
+    for (int i = 0; i < 5; ++i) {
+        auto b = Filled(250, 204 - i, kRed);
+        for (int y = 0; y < b->height(); ++y)
+            for (int x = 0; x < b->width(); ++x)
+                b->At(x, y)[1] = static_cast<uint8_t>(x + i * 40),
+                         b->At(x, y)[3] = static_cast<uint8_t>(255 - y);
+        pictures.push_back(b);
+    }
+    std::vector<std::pair<const Bitmap*, DrawCommand>> quads;
+    for (int i = 0; i < 5; ++i) {
+        DrawCommand c = At(3.5f + i * 11, 1.25f + i * 9, 23.3f, 17.9f, i == 2 ? 0xc0ffa0d0u : 0xffffffffu);
+        if (i == 1) {  // mirrored
+            std::swap(c.corners[0], c.corners[1]);
+            std::swap(c.corners[2], c.corners[3]);
+        }
+        if (i == 3) c.source = {0.25f, 0.1f, 0.5f, 0.8f};  // a piece
+        quads.push_back({pictures[static_cast<size_t>(i)].get(), c});
+    }
+    DrawQuads(quads);
+    ASSERT_EQ(target.device().atlasPageCount(), 1);
+    const Bitmap large = shot;
+    OffscreenTarget small(kSize, kSize);
+    small.device().UseSmallAtlasPages();
+    DrawQuads(quads, small);
+    EXPECT_EQ(small.device().atlasPageCount(), 2);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(std::memcmp(shot.At(x, y), large.At(x, y), 4), 0) << x << "," << y;
 }
 
 TEST_F(AtlasDrawTest, APictureThatChangesSizeIsDrawnFromItsNewPixels) {
