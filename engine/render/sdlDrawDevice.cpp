@@ -257,30 +257,46 @@ void SdlDrawDevice::Evict() {
 void SdlDrawDevice::Draw(const DrawList& list) {
     const auto& commands = list.commands();
     plan_.resize(commands.size());
+    if (oneUse_) lastUse_.clear();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         Planned& p = plan_[i];
-        p.texture = c.texture ? TextureFor(*c.texture) : nullptr;
-        p.skip = c.texture && !p.texture;
+        p.texture = c.texture && !oneUse_ ? TextureFor(*c.texture) : nullptr;
+        p.skip = c.texture && !oneUse_ && !p.texture;
         p.upright = c.firstVertex < 0 && UprightBox(c, p.box);
+        if (oneUse_ && c.texture) lastUse_[c.texture->id()] = i;
     }
-    LeaveOutHidden(list);
+    if (!oneUse_) LeaveOutHidden(list);
     const auto& vertices = list.vertices();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        const Planned& p = plan_[i];
+        Planned& p = plan_[i];
+        if (oneUse_ && c.texture) {
+            p.texture = TextureFor(*c.texture);
+            p.skip = !p.texture;
+        }
         if (p.skip) continue;
         if (geometryRuns_ && p.texture && p.upright && (!software_ || c.rgba == 0xffffffffu)) {
             AddToRun(c, p.box, *p.texture);
-            continue;
+        } else {
+            DrawRun();
+            if (c.firstVertex >= 0)
+                DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, p.texture, 0xffffffffu);
+            else
+                DrawQuad(c, p);
         }
-        DrawRun();
-        if (c.firstVertex >= 0)
-            DrawTriangles(vertices.data() + c.firstVertex, c.vertexCount, p.texture, 0xffffffffu);
-        else
-            DrawQuad(c, p);
+        if (oneUse_ && p.texture && lastUse_[c.texture->id()] == i) LetGo(c.texture->id(), *p.texture);
     }
     DrawRun();
+}
+
+void SdlDrawDevice::LetGo(uint64_t id, Entry& e) {
+    if (e.page >= 0) return;  // pages are shared, and small
+    if (runTexture_ == e.texture) DrawRun();
+    Release(e);
+    textures_.erase(id);
+    Recent& recent = recent_[id % recent_.size()];
+    if (recent.id == id) recent = {};
 }
 
 void SdlDrawDevice::AddToRun(const DrawCommand& c, const PixelBox& box, Entry& texture) {

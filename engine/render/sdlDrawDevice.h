@@ -49,6 +49,12 @@ class SdlDrawDevice : public DrawDevice {
     // and goes (a render texture's): its pictures rarely fill a whole page.
     // Only before the first picture is placed.
     void UseSmallAtlasPages();
+    // For a device that draws a frame and goes: a picture with a texture of
+    // its own gets it where the list first draws it and lets go of it after
+    // its last draw, so that the frame never holds all its pictures' textures
+    // at once. Hidden draws are not looked for (that needs every picture's
+    // pixels first); what shows is the same.
+    void UseTexturesOnce() { oneUse_ = true; }
     // Geometry calls made since the last Clear.
     int geometryCallCount() const { return geometryCalls_; }
     int atlasPageCount() const { return atlas_.pageCount(); }
@@ -95,6 +101,8 @@ class SdlDrawDevice : public DrawDevice {
     void AddToRun(const DrawCommand& c, const PixelBox& box, Entry& texture);
     void DrawRun();
     void Evict();
+    // Lets go of the entry and its texture now, unless it is on a page.
+    void LetGo(uint64_t id, Entry& e);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> textures_;
@@ -114,6 +122,8 @@ class SdlDrawDevice : public DrawDevice {
     int hidden_ = 0;
     bool geometryRuns_ = true;
     bool software_ = false;  // runs take untinted quads only
+    bool oneUse_ = false;
+    std::unordered_map<uint64_t, size_t> lastUse_;  // bitmap id -> its last command, with oneUse_
     Texture* runTexture_ = nullptr;
     std::vector<SDL_Vertex> runVertices_;
     std::vector<int> runIndices_;

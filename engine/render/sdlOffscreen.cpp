@@ -58,6 +58,7 @@ void RenderCameraToTexture(const Camera& camera, RenderTexture& target) {
     OffscreenTarget offscreen(target.width(), target.height());
     if (!offscreen.ok()) return;
     offscreen.device().UseSmallAtlasPages();
+    offscreen.device().UseTexturesOnce();
     FrameRenderer frame;
     frame.DrawCamera(offscreen.device(), camera, true);
     offscreen.Read(target.pixels());

@@ -219,6 +219,30 @@ TEST_F(AtlasDrawTest, SmallPagesDrawWhatLargePagesDraw) {
             ASSERT_EQ(std::memcmp(shot.At(x, y), large.At(x, y), 4), 0) << x << "," << y;
 }
 
+TEST_F(AtlasDrawTest, TexturesUsedOnceDrawWhatKeptTexturesDraw) {
+    // Two large pictures (textures of their own), one drawn again after the
+    // other, a small one on a page, and draws that opaque ones hide.
+    auto wide = Filled(300, 20, kRed), tall = Filled(20, 300, kGreen), small = Filled(6, 6, kBlue);
+    for (int x = 0; x < 300; ++x) wide->At(x, 5)[2] = static_cast<uint8_t>(x), tall->At(5, x)[3] = 128;
+    const std::vector<std::pair<const Bitmap*, DrawCommand>> quads = {
+        {small.get(), At(30, 30, 6, 6)},         {wide.get(), At(0, 0, 300, 20)},
+        {tall.get(), At(10.5f, 4, 20, 70.3f)},   {small.get(), At(2, 40, 13.2f, 9.1f)},
+        {wide.get(), At(-100.25f, 30, 300, 20)}, {tall.get(), At(40, -30, 20, 300, 0xffffff80u)}};
+    DrawQuads(quads);
+    const Bitmap kept = shot;
+    OffscreenTarget once(kSize, kSize);
+    once.device().UseTexturesOnce();
+    DrawQuads(quads, once);
+    EXPECT_EQ(once.device().textureCount(), 1u);  // the small picture's place on its page
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(std::memcmp(shot.At(x, y), kept.At(x, y), 4), 0) << x << "," << y;
+    DrawQuads(quads, once);  // and again, uploaded anew
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(std::memcmp(shot.At(x, y), kept.At(x, y), 4), 0) << x << "," << y;
+}
+
 TEST_F(AtlasDrawTest, APictureThatChangesSizeIsDrawnFromItsNewPixels) {
     auto text = Filled(6, 6, kRed);
     DrawQuads({{text.get(), At(0, 0, 6, 6)}});
