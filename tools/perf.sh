@@ -15,6 +15,21 @@ runs=${THC_PERF_RUNS:-5}
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
+peakKb() {  # data folder -> the window's peak resident memory on level 10 for 8 s, in KB
+    /usr/bin/time -o "$1/time" -f "%M" "$build/threehearts" --level 10 --seconds 8 --data-dir "$1" >/dev/null 2>&1
+    tail -1 "$1/time"
+}
+if [ "${THC_PERF_WINDOW_PART:-}" = memory ]; then
+    # Called again under an xvfb-run of another screen size: the peak alone,
+    # the picture cache warmed first as for the other figures.
+    data=$(mktemp -d)
+    export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    "$build/threehearts" --level 10 --seconds 0.5 --data-dir "$data" >/dev/null 2>&1
+    find "$data" -mindepth 1 -maxdepth 1 ! -name cache -exec rm -rf {} +
+    echo "level10kb $(peakKb "$data")"
+    rm -rf "$data"
+    exit 0
+fi
 if [ "${THC_PERF_WINDOW_PART:-}" = 1 ]; then
     # Called again under xvfb-run: only the window figures, one per line.
     # The game tells its own times (--timings): the first frame after the
@@ -47,8 +62,7 @@ if [ "${THC_PERF_WINDOW_PART:-}" = 1 ]; then
         game --level 10 --seconds 3 | opened level_10
     done | median | sed 's/^/level10 /'
     fresh
-    /usr/bin/time -o "$data/time" -f "%M" "$build/threehearts" --level 10 --seconds 8 --data-dir "$data" >/dev/null 2>&1
-    echo "level10kb $(tail -1 "$data/time")"
+    echo "level10kb $(peakKb "$data")"
     rm -rf "$data"
     exit 0
 fi
@@ -135,11 +149,16 @@ if command -v xvfb-run >/dev/null; then
     row "window: whole process, first frame and exit" "$(field process) ms" "" ""
     row "window: level 10 opens, cache warm" "$level ms" "<= 50 ms" "$(verdict "$level" 50)"
     row "window: level 10 opens, cache empty" "$(field firstlevel10) ms" "" ""
-    row "window: peak memory, level 10 for 8 s" "$([ "$kb" = n/a ] && echo n/a || echo $((kb / 1024))) MB" "<= 150 MB" "$(verdict "$kb" $((150 * 1024)))"
+    mb() { [ "$1" = n/a ] && echo n/a || echo $(($1 / 1024)); }
+    row "window: peak memory, level 10 for 8 s" "$(mb "$kb") MB" "<= 150 MB" "$(verdict "$kb" $((150 * 1024)))"
+    # The same on a 1920x1080 screen, where the window and its pictures are
+    # larger (no target: told for comparison).
+    window=$(THC_PERF_WINDOW_PART=memory xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build")
+    row "window: the same on a 1920x1080 screen" "$(mb "$(field level10kb)") MB" "" ""
 else
     row "window figures" "n/a" "" "(no xvfb-run)"
 fi
 
 echo
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) at the end; wall times are the median of $runs runs"
-echo "window runs use SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} under Xvfb (its 1280x1024 screen)"
+echo "window runs use SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} under Xvfb (its 1280x1024 screen unless told)"
