@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/AwardProgress.h"
+#include "game/common/CurrentGame.h"
 #include "game/common/LevelNumbers.h"
 #include "game/level/IUpgradable.h"
 #include "game/level/IncomeText.h"
@@ -16,11 +18,9 @@
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/WorkerController.h"
-#include "game/progress/AwardController.h"
 #include "game/progress/CLevelResult.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
-#include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
@@ -47,6 +47,12 @@ void ShowClosedSignboards(engine::GameObject& obj) {
 }
 }  // namespace
 
+// The level's objects reach the running level through ILevelServices.
+[[maybe_unused]] static const bool levelControllerServesObjects = [] {
+    ILevelServices::current = []() -> ILevelServices* { return LevelController::Instance.get(); };
+    return true;
+}();
+
 void LevelController::Awake() {
     InGameClientCount = 0;
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->worldCamera = engine::Camera::main();
@@ -68,7 +74,7 @@ void LevelController::Update() {
 }
 
 engine::Routine LevelController::StartLevel() {
-    const bool square = GameController::isSquareScreen;
+    const bool square = CurrentGame::isSquareScreen;
     if (ComponentHolder) ComponentHolder->SetActive(!square);
     if (SecondComponentHolder) SecondComponentHolder->SetActive(square);
     if (square) {
@@ -88,7 +94,7 @@ engine::Routine LevelController::StartLevel() {
         TimeBar = imageAt("TopPanel/TimeBG/TimeBar");
         TimeArrow = ComponentHolder->Find("TopPanel/TimeBG/Arrow");
     }
-    if (LevelText) LevelText->text = TextReplaceController::GetLevelName(GameController::CurrentLevelNumber);
+    if (LevelText) LevelText->text = TextReplaceController::GetLevelName(CurrentGame::LevelNumber);
     StartUpgrade();
     AddAllObjects();
     mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
@@ -229,7 +235,7 @@ void LevelController::CheckFoodBonus(const std::string& text, engine::Vec3 posit
 void LevelController::CheckMoneyBonus(const std::string& text, engine::Vec3 position) {
     if (BonusMoneyTimeLeft > 0) {
         AddMoney(text, kMoneyBonus, position);
-        AwardController::AddProgress("money", 1);
+        AwardProgress::Add("money", 1);
     }
     BonusMoneyTimeLeft = BonusMoneyTime;
 }
@@ -244,7 +250,7 @@ void LevelController::SetLevelComplete() {
     const int money = MoneyBar ? MoneyBar->MoneyCount : 0;
     // The result panel below the controller shows the stars, the heart score
     // and the money, stores the best of them and pays the upgrade money.
-    const int level = GameController::CurrentLevelNumber;
+    const int level = CurrentGame::LevelNumber;
     const int upgradeMoneyBefore = ProfileManager::GetProperty("UpgradeMoney");
     if (auto* result = gameObject()->GetComponentInChildren<CLevelResult>(true))
         result->Show(money, stars, LevelNumbers::KindOf(level) == LevelNumbers::LevelKind::Story);

@@ -7,12 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/common/CurrentGame.h"
 #include "game/level/LevelController.h"
 #include "game/minigame/MiniGameResult.h"
 #include "game/minigame/TimeBar.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
-#include "game/shell/GameController.h"
 
 namespace MiniGame {
 
@@ -114,7 +114,7 @@ void Desk::FinishGame() {
     for (float f : fill) sum += f;
     fill[TimeBar::kLevels - 1] = -1;
     const int starCount = std::clamp(static_cast<int>(std::floor(sum)), 0, game::MiniGameResult::StarsCount);
-    const int level = game::GameController::CurrentLevelNumber;
+    const int level = game::CurrentGame::LevelNumber;
     if (auto* result = OnScreen<game::MiniGameResult>())
         result->Show(fill);
     else

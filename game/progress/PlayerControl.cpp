@@ -8,10 +8,10 @@
 #include "engine/core/SceneQuery.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
