@@ -11,6 +11,8 @@
 #include "game/common/AwardProgress.h"
 #include "game/common/CurrentGame.h"
 #include "game/common/LevelNumbers.h"
+#include "game/common/ShellHooks.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/level/IUpgradable.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
@@ -20,8 +22,6 @@
 #include "game/objects/WorkerController.h"
 #include "game/progress/CLevelResult.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
-#include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -97,7 +97,7 @@ engine::Routine LevelController::StartLevel() {
     if (LevelText) LevelText->text = TextReplaceController::GetLevelName(CurrentGame::LevelNumber);
     StartUpgrade();
     AddAllObjects();
-    mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnLevelStartEvent();
     co_await engine::Seconds(0.01);
 }
 
@@ -258,14 +258,13 @@ void LevelController::SetLevelComplete() {
     LastOutcome->upgradeMoneyWon = ProfileManager::GetProperty("UpgradeMoney") - upgradeMoneyBefore;
     for (int i = 0; i < CLevelResult::StarsCount; ++i)
         LastOutcome->stored[i] = ProfileManager::GetStarValue(i, level);
-    mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
 }
 
 void LevelController::MoveToNextScene() {
     ProfileManager::SetString("AfterCartooneScene", "MapScene");
-    mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([next = GetNextScene()] {
-        if (SceneManager::Instance)
-            SceneManager::Instance->MoveToScene(next, false);  // through the loading scene
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnMoveToNextScene([next = GetNextScene()] {
+        ShellHooks::MoveToScene(next, false);  // through the loading scene
     });
 }
 

@@ -8,11 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/common/CurrentGame.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/level/LevelController.h"
 #include "game/minigame/MiniGameResult.h"
 #include "game/minigame/TimeBar.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
 
 namespace MiniGame {
 
@@ -43,7 +43,7 @@ T* Desk::OnScreen() const {
 }
 
 engine::Routine Desk::Deal() {
-    mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnLevelStartEvent();
     if (auto fault = SetupFault()) {
         // An undealable table would never end: leave it empty and say why.
         engine::Log::Error(gameObject()->name() + " Desk " + fault->field + ": " + fault->message);
@@ -128,7 +128,7 @@ void Desk::FinishGame() {
     }
     outcome.starCount = starCount;
     game::LevelController::LastOutcome = outcome;
-    mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(false, starCount, score);
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnEndLevelEvent(false, starCount, score);
 }
 
 }  // namespace MiniGame

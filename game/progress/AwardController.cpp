@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/AwardProgress.h"
 #include "game/common/CurrentGame.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/progress/Achivment.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
 
 namespace game {
 
@@ -139,7 +139,7 @@ void AwardController::CheckAllAchievments() {
     for (const Award& a : GetAllAchievments()) {
         const int32_t stored = ProfileManager::GetProperty(a.Resource);
         if (!a.IsComplited(stored, LevelAwards[a.Resource])) continue;
-        mvsdkInterface::MvController::EventHandler->OnAchievementUnlocked(a.Key);
+        mvsdkInterface::PublisherHooks::EventHandler->OnAchievementUnlocked(a.Key);
         ShowPanel(a);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/common/CurrentGame.h"
 #include "game/progress/PlayerNames.h"
 #include "game/text/TextReplaceController.h"
 
@@ -22,6 +23,11 @@ THC_REGISTER_COMPONENT(ProfileManager)
     TextReplaceController::saveLanguage = [](const std::string& language) {
         ProfileManager::SetString("LastLanguage", language);
     };
+    return true;
+}();
+
+[[maybe_unused]] static const bool profileAnswersDifficulty = [] {
+    CurrentGame::difficultyQuery = &ProfileManager::CurrentProfileDifficulty;
     return true;
 }();
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Layout.h"
 #include "game/actors/Worker.h"
 #include "game/common/CurrentGame.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/level/LevelController.h"
 #include "game/progress/ImageUpgrade.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -184,7 +184,7 @@ void ShopPanel::OnYesButtonPress() {
     if (!item) return;
     ProfileManager::SetProperty("UpgradeMoney", ProfileManager::GetProperty("UpgradeMoney") - item->Price);
     item->Upgrade();
-    mvsdkInterface::MvController::EventHandler->OnShopItemBought(item->UpgradeName);
+    mvsdkInterface::PublisherHooks::EventHandler->OnShopItemBought(item->UpgradeName);
     UpdateMoneyText();
 }
 

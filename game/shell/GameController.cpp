@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/common/LevelNumbers.h"
+#include "game/common/ShellHooks.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
@@ -20,9 +21,11 @@
 
 namespace game {
 
-// The rest of the game asks the build's flags through CurrentGame.
+// The rest of the game asks the build's flags through CurrentGame and
+// switches the cursor through ShellHooks.
 [[maybe_unused]] static const bool gameControllerAnswersBuildFlags = [] {
     CurrentGame::buildTypeQuery = &GameController::IsTypeActive;
+    ShellHooks::setSystemCursor = &GameController::SetSystemCursor;
     return true;
 }();
 
