@@ -11,8 +11,10 @@
 #include "game/common/AwardProgress.h"
 #include "game/common/CurrentGame.h"
 #include "game/common/LevelNumbers.h"
+#include "game/common/ProfileValues.h"
 #include "game/common/ShellHooks.h"
 #include "game/hooks/PublisherHooks.h"
+#include "game/level/ILevelResult.h"
 #include "game/level/IUpgradable.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
@@ -20,8 +22,6 @@
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/WorkerController.h"
-#include "game/progress/CLevelResult.h"
-#include "game/progress/ProfileManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -121,7 +121,7 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
 
     // With hints on, the tutorial clients come first, one at a time, each
     // served completely before the next; the tray keeps its items meanwhile.
-    if (ProfileManager::GetCommonProperty("isShowHint") != 0) {
+    if (ProfileValues::CommonProperty("isShowHint") != 0) {
         Inventory::IsRemovable = false;
         for (HardTutorialClientQueue* tutorial : engine::ComponentsInScenes<HardTutorialClientQueue>()) {
             engine::Ref<HardTutorialClientQueue> queue(tutorial);
@@ -251,18 +251,18 @@ void LevelController::SetLevelComplete() {
     // The result panel below the controller shows the stars, the heart score
     // and the money, stores the best of them and pays the upgrade money.
     const int level = CurrentGame::LevelNumber;
-    const int upgradeMoneyBefore = ProfileManager::GetProperty("UpgradeMoney");
-    if (auto* result = gameObject()->GetComponentInChildren<CLevelResult>(true))
+    const int upgradeMoneyBefore = ProfileValues::Property("UpgradeMoney");
+    if (auto* result = gameObject()->GetComponentInChildren<ILevelResult>(true))
         result->Show(money, stars, LevelNumbers::KindOf(level) == LevelNumbers::LevelKind::Story);
     LastOutcome = LevelOutcome{level, money, stars, sum / 100, heartFill >= 1};
-    LastOutcome->upgradeMoneyWon = ProfileManager::GetProperty("UpgradeMoney") - upgradeMoneyBefore;
-    for (int i = 0; i < CLevelResult::StarsCount; ++i)
-        LastOutcome->stored[i] = ProfileManager::GetStarValue(i, level);
+    LastOutcome->upgradeMoneyWon = ProfileValues::Property("UpgradeMoney") - upgradeMoneyBefore;
+    for (int i = 0; i < ILevelResult::StarsCount; ++i)
+        LastOutcome->stored[i] = ProfileValues::StarValue(i, level);
     mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
 }
 
 void LevelController::MoveToNextScene() {
-    ProfileManager::SetString("AfterCartooneScene", "MapScene");
+    ProfileValues::SetString("AfterCartooneScene", "MapScene");
     mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnMoveToNextScene([next = GetNextScene()] {
         ShellHooks::MoveToScene(next, false);  // through the loading scene
     });

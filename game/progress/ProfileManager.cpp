@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/common/CurrentGame.h"
+#include "game/common/ProfileValues.h"
 #include "game/progress/PlayerNames.h"
 #include "game/text/TextReplaceController.h"
 
@@ -26,8 +27,12 @@ THC_REGISTER_COMPONENT(ProfileManager)
     return true;
 }();
 
-[[maybe_unused]] static const bool profileAnswersDifficulty = [] {
+[[maybe_unused]] static const bool profileAnswersLowerFolders = [] {
     CurrentGame::difficultyQuery = &ProfileManager::CurrentProfileDifficulty;
+    ProfileValues::property = &ProfileManager::GetProperty;
+    ProfileValues::commonProperty = &ProfileManager::GetCommonProperty;
+    ProfileValues::starValue = &ProfileManager::GetStarValue;
+    ProfileValues::setString = &ProfileManager::SetString;
     return true;
 }();
 
