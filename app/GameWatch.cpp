@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/bot/GuestTally.h"
 #include "game/level/LevelController.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/EventStream.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace app {
 

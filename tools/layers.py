@@ -26,11 +26,11 @@ LAYERS = {
         "platform": 4,
     },
     "game": {
-        "common": 0,
-        "actors": 1, "objects": 1,
+        "common": 0, "widgets": 0, "hooks": 0,
+        "actors": 1, "objects": 1, "sound": 1, "text": 1,
         "level": 2,
-        "progress": 3, "text": 3, "tutorial": 3, "minigame": 3, "upgrades": 3,
-        "shell": 4, "screen": 4, "dialog": 4, "presentation": 4, "publisher": 4, "extras": 4, "bot": 4,
+        "progress": 3, "tutorial": 3, "minigame": 3, "upgrades": 3,
+        "shell": 4, "screen": 4, "dialog": 4, "publisher": 4, "extras": 4, "bot": 4,
         "validation": 4,
     },
 }

@@ -2,16 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InterfaceLayer.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Layout.h"
 
 namespace engine {
 
 void FrameRenderer::DrawFrame(DrawDevice& device) {
     stats_ = {};
     // Interface rectangles follow this frame's changes and window size.
-    ui::LayoutAll();
+    if (InterfaceLayer* layer = InterfaceLayer::Current()) layer->Layout();
     Camera::AllCameras(cameras_);
     bool cleared = false;
     for (Camera* camera : cameras_) {
@@ -37,15 +36,19 @@ void FrameRenderer::DrawCamera(DrawDevice& device, const Camera& camera, bool cl
 }
 
 void FrameRenderer::DrawCanvases(DrawDevice& device, const Camera* camera) {
-    Canvas::AllInDrawOrder(canvases_);
-    for (Canvas* canvas : canvases_) {
-        if (canvas->drawingCamera() != camera) continue;
-        list_.Clear();
-        canvas->Draw(list_);
-        stats_.commands += static_cast<int>(list_.commands().size());
-        stats_.textureSwitches += list_.TextureSwitches();
-        device.Draw(list_);
-    }
+    InterfaceLayer* layer = InterfaceLayer::Current();
+    if (!layer) return;
+    struct ToDevice final : InterfaceLayer::Sink {
+        DrawDevice& device;
+        FrameStats& stats;
+        ToDevice(DrawDevice& d, FrameStats& s) : device(d), stats(s) {}
+        void Take(const DrawList& list) override {
+            stats.commands += static_cast<int>(list.commands().size());
+            stats.textureSwitches += list.TextureSwitches();
+            device.Draw(list);
+        }
+    } sink(device, stats_);
+    layer->Draw(camera, list_, sink);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // depth order, clears to its background colour (the first one) and draws its
 // world renderers sorted by layer, order and depth and then batched by
 // texture, then the camera-space canvases that belong to it; the overlay
-// canvases come last, over everything.
+// canvases come last, over everything. The canvases come through the
+// interface layer (InterfaceLayer.h).
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Camera;
-class Canvas;
 class RenderTexture;
 
 // Where a frame is drawn: a window's renderer or an offscreen surface.
@@ -41,7 +41,6 @@ class FrameRenderer {
     void DrawCanvases(DrawDevice& device, const Camera* camera);
     DrawList list_;
     std::vector<Camera*> cameras_;
-    std::vector<Canvas*> canvases_;
     FrameStats stats_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "game/actors/CWaypoints.h"
-#include "game/shell/GameController.h"
+#include "game/common/CurrentGame.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ engine::Color ColorOf(const std::string& property) {
 
 void WaypointsOverlay::AddDrawing(engine::DrawList& list, const engine::CameraView& view) {
     CWaypoints* waypoints = CWaypoints::Instance;
-    if (!waypoints || !GameController::isDebugBuild()) return;
+    if (!waypoints || !CurrentGame::isDebugBuild()) return;
     const uint64_t key = SortKey();
     for (const Point& p : waypoints->points) {
         const engine::Vec2 a = view.ToPixels(p.position);

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/actors/CWaypoints.h"
-#include "game/level/visits/HatsSetter.h"
+#include "game/actors/HatsSetter.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 
 namespace engine {
 class Scene;

@@ -8,10 +8,10 @@
 #include "engine/core/SceneQuery.h"
 #include "engine/core/Time.h"
 #include "game/dialog/LevelDialog.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/ShopPanel.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/GameController.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/extras/CopyOut.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/shell/GameController.h"
+#include "game/sound/CSoundManager.h"
 
 namespace game {
 

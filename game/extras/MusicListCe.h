@@ -13,7 +13,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/presentation/SoundManagerConfig.h"
+#include "game/sound/SoundManagerConfig.h"
 
 namespace game {
 

@@ -8,7 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/AwardProgress.h"
+#include "game/common/CurrentGame.h"
 #include "game/common/LevelNumbers.h"
+#include "game/common/ProfileValues.h"
+#include "game/common/ShellHooks.h"
+#include "game/hooks/PublisherHooks.h"
+#include "game/level/ILevelResult.h"
 #include "game/level/IUpgradable.h"
 #include "game/level/IncomeText.h"
 #include "game/level/visits/ClientQueue.h"
@@ -16,12 +22,6 @@
 #include "game/objects/FlagUseCounter.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/WorkerController.h"
-#include "game/progress/AwardController.h"
-#include "game/progress/CLevelResult.h"
-#include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
-#include "game/shell/GameController.h"
-#include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -47,6 +47,12 @@ void ShowClosedSignboards(engine::GameObject& obj) {
 }
 }  // namespace
 
+// The level's objects reach the running level through ILevelServices.
+[[maybe_unused]] static const bool levelControllerServesObjects = [] {
+    ILevelServices::current = []() -> ILevelServices* { return LevelController::Instance.get(); };
+    return true;
+}();
+
 void LevelController::Awake() {
     InGameClientCount = 0;
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->worldCamera = engine::Camera::main();
@@ -68,7 +74,7 @@ void LevelController::Update() {
 }
 
 engine::Routine LevelController::StartLevel() {
-    const bool square = GameController::isSquareScreen;
+    const bool square = CurrentGame::isSquareScreen;
     if (ComponentHolder) ComponentHolder->SetActive(!square);
     if (SecondComponentHolder) SecondComponentHolder->SetActive(square);
     if (square) {
@@ -88,10 +94,10 @@ engine::Routine LevelController::StartLevel() {
         TimeBar = imageAt("TopPanel/TimeBG/TimeBar");
         TimeArrow = ComponentHolder->Find("TopPanel/TimeBG/Arrow");
     }
-    if (LevelText) LevelText->text = TextReplaceController::GetLevelName(GameController::CurrentLevelNumber);
+    if (LevelText) LevelText->text = TextReplaceController::GetLevelName(CurrentGame::LevelNumber);
     StartUpgrade();
     AddAllObjects();
-    mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnLevelStartEvent();
     co_await engine::Seconds(0.01);
 }
 
@@ -115,7 +121,7 @@ engine::Routine LevelController::TimeCycle(float allLevelTime) {
 
     // With hints on, the tutorial clients come first, one at a time, each
     // served completely before the next; the tray keeps its items meanwhile.
-    if (ProfileManager::GetCommonProperty("isShowHint") != 0) {
+    if (ProfileValues::CommonProperty("isShowHint") != 0) {
         Inventory::IsRemovable = false;
         for (HardTutorialClientQueue* tutorial : engine::ComponentsInScenes<HardTutorialClientQueue>()) {
             engine::Ref<HardTutorialClientQueue> queue(tutorial);
@@ -229,7 +235,7 @@ void LevelController::CheckFoodBonus(const std::string& text, engine::Vec3 posit
 void LevelController::CheckMoneyBonus(const std::string& text, engine::Vec3 position) {
     if (BonusMoneyTimeLeft > 0) {
         AddMoney(text, kMoneyBonus, position);
-        AwardController::AddProgress("money", 1);
+        AwardProgress::Add("money", 1);
     }
     BonusMoneyTimeLeft = BonusMoneyTime;
 }
@@ -244,22 +250,21 @@ void LevelController::SetLevelComplete() {
     const int money = MoneyBar ? MoneyBar->MoneyCount : 0;
     // The result panel below the controller shows the stars, the heart score
     // and the money, stores the best of them and pays the upgrade money.
-    const int level = GameController::CurrentLevelNumber;
-    const int upgradeMoneyBefore = ProfileManager::GetProperty("UpgradeMoney");
-    if (auto* result = gameObject()->GetComponentInChildren<CLevelResult>(true))
+    const int level = CurrentGame::LevelNumber;
+    const int upgradeMoneyBefore = ProfileValues::Property("UpgradeMoney");
+    if (auto* result = gameObject()->GetComponentInChildren<ILevelResult>(true))
         result->Show(money, stars, LevelNumbers::KindOf(level) == LevelNumbers::LevelKind::Story);
     LastOutcome = LevelOutcome{level, money, stars, sum / 100, heartFill >= 1};
-    LastOutcome->upgradeMoneyWon = ProfileManager::GetProperty("UpgradeMoney") - upgradeMoneyBefore;
-    for (int i = 0; i < CLevelResult::StarsCount; ++i)
-        LastOutcome->stored[i] = ProfileManager::GetStarValue(i, level);
-    mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
+    LastOutcome->upgradeMoneyWon = ProfileValues::Property("UpgradeMoney") - upgradeMoneyBefore;
+    for (int i = 0; i < ILevelResult::StarsCount; ++i)
+        LastOutcome->stored[i] = ProfileValues::StarValue(i, level);
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnEndLevelEvent(heartFill >= 1, sum / 100, money);
 }
 
 void LevelController::MoveToNextScene() {
-    ProfileManager::SetString("AfterCartooneScene", "MapScene");
-    mvsdkInterface::MvController::LevelEventsIntreface->OnMoveToNextScene([next = GetNextScene()] {
-        if (SceneManager::Instance)
-            SceneManager::Instance->MoveToScene(next, false);  // through the loading scene
+    ProfileValues::SetString("AfterCartooneScene", "MapScene");
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnMoveToNextScene([next = GetNextScene()] {
+        ShellHooks::MoveToScene(next, false);  // through the loading scene
     });
 }
 

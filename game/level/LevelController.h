@@ -12,16 +12,17 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Resource.h"
 #include "game/level/LevelOutcome.h"
 #include "game/level/MoneyBar.h"
-#include "game/level/visits/Resource.h"
+#include "game/objects/ILevelServices.h"
 #include "game/objects/InteractableObject.h"
 
 namespace game {
 
 class Point;
 
-class LevelController : public engine::Component {
+class LevelController : public engine::Component, public ILevelServices {
     THC_COMPONENT(LevelController, engine::Component)
   public:
     static inline engine::Ref<LevelController> Instance;
@@ -62,8 +63,8 @@ class LevelController : public engine::Component {
     engine::Ref<engine::Text> LevelText, SecondLevelText;
 
     // Producers register what they make while they start.
-    void AddExistResourse(const Resource& resourse);
-    bool IsExistResourse(const Resource& resourse) const;
+    void AddExistResourse(const Resource& resourse) override;
+    bool IsExistResourse(const Resource& resourse) const override;
     // The player's tray: count -1 takes one item and answers whether there was one.
     bool AddResource(const Resource& res, int count);
     int GetResourceCount(const Resource& res) const;
@@ -81,8 +82,10 @@ class LevelController : public engine::Component {
 
     void AddMoney(const std::string& text, int count, engine::Vec3 position);
     // One heart more; hearts beyond the maximum leave the bar full.
-    void AddBonus(const std::string& text, engine::Vec3 position);
-    void ShowIncom(const std::string& leftText, const std::string& mainText, bool isHart, engine::Vec3 pos);
+    void AddBonus(const std::string& text, engine::Vec3 position) override;
+    void ShowIncom(const std::string& leftText, const std::string& mainText, bool isHart,
+                   engine::Vec3 pos) override;
+    engine::ParticleBurst* DefaultWorkFx() const override { return DefaultFx.get(); }
     // +5 for a delivery within BonusFoodTime of the previous one.
     void CheckFoodBonus(const std::string& text, engine::Vec3 position);
     // +10 for a payment within BonusMoneyTime of the previous one.

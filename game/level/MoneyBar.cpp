@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ProfileManager.h"
+#include "game/common/CurrentGame.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void MoneyBar::Awake() {
 }
 
 void MoneyBar::AplyDifficultyOffset() {
-    AplyDifficultyOffset(ProfileManager::CurrentProfileDifficulty());
+    AplyDifficultyOffset(CurrentGame::Difficulty());
 }
 
 void MoneyBar::AplyDifficultyOffset(DIFFICULTY_NAMES difficulty) {

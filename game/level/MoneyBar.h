@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "game/progress/DifficultyNames.h"
+#include "game/common/DifficultyNames.h"
 
 namespace engine {
 class Text;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/minigame/Desk.h"
-#include "game/presentation/CSoundManager.h"
+#include "game/sound/CSoundManager.h"
 
 namespace MiniGame {
 

@@ -7,12 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/common/CurrentGame.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/level/LevelController.h"
 #include "game/minigame/MiniGameResult.h"
 #include "game/minigame/TimeBar.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
-#include "game/shell/GameController.h"
 
 namespace MiniGame {
 
@@ -43,7 +43,7 @@ T* Desk::OnScreen() const {
 }
 
 engine::Routine Desk::Deal() {
-    mvsdkInterface::MvController::LevelEventsIntreface->OnLevelStartEvent();
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnLevelStartEvent();
     if (auto fault = SetupFault()) {
         // An undealable table would never end: leave it empty and say why.
         engine::Log::Error(gameObject()->name() + " Desk " + fault->field + ": " + fault->message);
@@ -114,7 +114,7 @@ void Desk::FinishGame() {
     for (float f : fill) sum += f;
     fill[TimeBar::kLevels - 1] = -1;
     const int starCount = std::clamp(static_cast<int>(std::floor(sum)), 0, game::MiniGameResult::StarsCount);
-    const int level = game::GameController::CurrentLevelNumber;
+    const int level = game::CurrentGame::LevelNumber;
     if (auto* result = OnScreen<game::MiniGameResult>())
         result->Show(fill);
     else
@@ -128,7 +128,7 @@ void Desk::FinishGame() {
     }
     outcome.starCount = starCount;
     game::LevelController::LastOutcome = outcome;
-    mvsdkInterface::MvController::LevelEventsIntreface->OnEndLevelEvent(false, starCount, score);
+    mvsdkInterface::PublisherHooks::LevelEventsIntreface->OnEndLevelEvent(false, starCount, score);
 }
 
 }  // namespace MiniGame

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/common/CurrentGame.h"
 #include "game/progress/ProfileManager.h"
-#include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ int MiniGameResult::StarValue(float fill) {
 }
 
 void MiniGameResult::Show(std::span<const float> starsFill) {
-    const int level = GameController::CurrentLevelNumber;
+    const int level = CurrentGame::LevelNumber;
     if (title) title->text = TextReplaceController::GetLevelName(level);
     if (auto* panel = GetComponent<Panel>())
         panel->Open();

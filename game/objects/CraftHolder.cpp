@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "game/level/LevelController.h"
 #include "game/objects/CraftCodes.h"
+#include "game/objects/ILevelServices.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ Resource CraftHolder::PictureWithCode(std::string_view code) const {
 }
 
 std::vector<CraftHolder::Triplet> CraftHolder::GetAllCraftsTriplets() {
-    LevelController* level = LevelController::Instance;
+    ILevelServices* level = ILevelServices::Current();
     for (auto* list : {&StartResourses, &CommonResourses, &EndResourses})
         for (Resource& r : *list)
             if (!level || !level->IsExistResourse(r)) r = nullptr;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Reflection.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 
 namespace game {
 

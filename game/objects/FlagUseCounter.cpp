@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/level/LevelController.h"
 #include "game/objects/CraftCodes.h"
+#include "game/objects/ILevelServices.h"
 #include "game/objects/Output.h"
 #include "game/objects/ProcessTimer.h"
 
@@ -109,13 +109,13 @@ void FlagUseCounter::TrySetOutputResourse(Resource res, int32_t count) {
 
 void FlagUseCounter::AddExistResourse() {
     for (auto& s : EndCraftSprites)
-        if (s) LevelController::Instance->AddExistResourse(s);
+        if (s) ILevelServices::Current()->AddExistResourse(s);
 }
 
 bool FlagUseCounter::LevelStart(bool isFirstTime) {
     if (isFirstTime) {
         bool anyKnown = std::any_of(Resourses.begin(), Resourses.end(), [](const Resource& r) {
-            return LevelController::Instance->IsExistResourse(r);
+            return ILevelServices::Current()->IsExistResourse(r);
         });
         if (!anyKnown) return true;
     }
@@ -126,7 +126,7 @@ bool FlagUseCounter::LevelStart(bool isFirstTime) {
 
 void FlagUseCounter::FindExistResourses() {
     for (auto& raw : Resourses) {
-        if (!raw || LevelController::Instance->IsExistResourse(raw)) continue;
+        if (!raw || ILevelServices::Current()->IsExistResourse(raw)) continue;
         std::string_view missing = CraftCodeOf(raw->name());
         for (auto& s : EndCraftSprites)
             if (s && CraftCodeOf(s->name()).find(missing) != std::string_view::npos) s = nullptr;

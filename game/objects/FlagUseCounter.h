@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 #include "game/objects/UseCounter.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "game/objects/HeartOutput.h"
 
 #include "engine/core/GameObject.h"
-#include "game/level/LevelController.h"
+#include "game/common/AwardProgress.h"
+#include "game/objects/ILevelServices.h"
 #include "game/objects/InteractableObject.h"
-#include "game/progress/AwardController.h"
 
 namespace game {
 
@@ -22,8 +22,8 @@ bool HeartOutput::Check() {
 }
 
 bool HeartOutput::Activate() {
-    if (LevelController::Instance) LevelController::Instance->AddBonus(HeartText, transform().position());
-    if (_interactableObject) AwardController::AddProgress(_interactableObject->Name, 1);
+    if (ILevelServices* level = ILevelServices::Current()) level->AddBonus(HeartText, transform().position());
+    if (_interactableObject) AwardProgress::Add(_interactableObject->Name, 1);
     TakeOwnUse();
     // Count is a delay in whole seconds here.
     WakeFirstDependent(static_cast<float>(Count));
@@ -31,9 +31,10 @@ bool HeartOutput::Activate() {
 }
 
 bool SeagullOutput::Activate() {
-    if (_interactableObject) AwardController::AddProgress(_interactableObject->Name, 1);
+    if (_interactableObject) AwardProgress::Add(_interactableObject->Name, 1);
     engine::Vec3 p = transform().position();
-    if (LevelController::Instance) LevelController::Instance->ShowIncom(HeartText, "", false, {p.x, p.y, 0});
+    if (ILevelServices* level = ILevelServices::Current())
+        level->ShowIncom(HeartText, "", false, {p.x, p.y, 0});
     TakeOwnUse();
     WakeFirstDependent(static_cast<float>(Count));
     return true;

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneQuery.h"
 #include "engine/ui/Button.h"
+#include "game/common/AwardProgress.h"
+#include "game/common/CurrentGame.h"
 #include "game/objects/CraftHolder.h"
 #include "game/objects/ItemRemoveAnimator.h"
-#include "game/presentation/CSoundManager.h"
-#include "game/progress/AwardController.h"
-#include "game/shell/GameController.h"
+#include "game/sound/CSoundManager.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ THC_REGISTER_COMPONENT(Inventory)
 
 void Inventory::OnEnable() {
     Instance = this;
-    if (GameController::isSquareScreen) InventoryPanel = SecondInventoryPanel;
+    if (CurrentGame::isSquareScreen) InventoryPanel = SecondInventoryPanel;
     inventoryObjects.clear();
     inventoryObjects.reserve(static_cast<size_t>(std::max(InventorySlots, 0)));
     if (!InventoryPanel) return;
@@ -89,7 +89,7 @@ bool Inventory::Put(const Resource& resourse, int32_t count) {
     if (count == 0) return true;
     slot->setIconSprite(shows);
     slot->setCount(1);
-    AwardController::AddProgress(shows);
+    AwardProgress::Add(shows);
     return true;
 }
 

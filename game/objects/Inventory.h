@@ -11,7 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 #include "game/objects/InventoryObject.h"
 #include "game/objects/SpritePairs.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 // red to transparent, and then it is gone.
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 
 namespace game {
 

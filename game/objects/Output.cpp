@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/MoveCurves.h"
-#include "game/level/LevelController.h"
+#include "game/objects/ILevelServices.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/UseCounter.h"
 
@@ -54,7 +54,7 @@ void Output::Register(std::vector<const Output*>& visited) {
         std::find(visited.begin(), visited.end(), this) != visited.end())
         return;
     visited.push_back(this);
-    if (LevelController::Instance) LevelController::Instance->AddExistResourse(Resourse);
+    if (ILevelServices* level = ILevelServices::Current()) level->AddExistResourse(Resourse);
     for (const auto& d : DependedObjects)
         if (d)
             if (auto* out = d->GetComponent<Output>()) out->Register(visited);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Reflection.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 #include "game/objects/IObjectComponent.h"
 #include "game/objects/UseCounter.h"
 

@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "game/objects/RotationTimeBar.h"
 #include "game/objects/UseCounter.h"
-#include "game/presentation/CSoundManager.h"
-#include "game/shell/SimpleAnimator.h"
+#include "game/sound/CSoundManager.h"
+#include "game/widgets/SimpleAnimator.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // ingredient put onto it.
 #include <tuple>
 
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 
 namespace game {
 

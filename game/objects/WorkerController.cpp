@@ -7,13 +7,13 @@
 #include "engine/render/ParticleBurst.h"
 #include "game/actors/CWaypoints.h"
 #include "game/actors/Worker.h"
-#include "game/level/LevelController.h"
+#include "game/objects/ILevelServices.h"
 #include "game/objects/Inventory.h"
 #include "game/objects/Output.h"
 #include "game/objects/ProcessTimer.h"
 #include "game/objects/UseCounter.h"
-#include "game/presentation/CSoundManager.h"
-#include "game/shell/SimpleAnimator.h"
+#include "game/sound/CSoundManager.h"
+#include "game/widgets/SimpleAnimator.h"
 
 namespace game {
 
@@ -35,9 +35,10 @@ void WorkerController::OnStartObject() {
     _output = GetComponent<Output>();
     engine::GameObject* fx = gameObject()->FindChild("ClickFx");
     ClickFx = fx ? fx->GetComponent<engine::ParticleBurst>() : nullptr;
-    if (!ClickFx && LevelController::Instance && LevelController::Instance->DefaultFx) {
-        engine::GameObject* copy = engine::GameObject::Instantiate(
-            *LevelController::Instance->DefaultFx->gameObject(), gameObject());
+    ILevelServices* level = ILevelServices::Current();
+    if (!ClickFx && level && level->DefaultWorkFx()) {
+        engine::GameObject* copy =
+            engine::GameObject::Instantiate(*level->DefaultWorkFx()->gameObject(), gameObject());
         copy->transform().SetLocalPosition({});
         ClickFx = copy->GetComponent<engine::ParticleBurst>();
     }

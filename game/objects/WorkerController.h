@@ -10,7 +10,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "game/actors/IWorkerInteraction.h"
 #include "game/actors/WorkerType.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 #include "game/objects/IObjectComponent.h"
 
 namespace engine {

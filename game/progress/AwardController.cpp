@@ -10,10 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/AwardProgress.h"
+#include "game/common/CurrentGame.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/progress/Achivment.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
-#include "game/shell/GameController.h"
 
 namespace game {
 
@@ -25,11 +26,18 @@ constexpr double kPanelGap = 0.05;
 const std::vector<Award> kNoAwards;
 }  // namespace
 
+// Play reports its progress through AwardProgress.
+[[maybe_unused]] static const bool awardControllerCountsProgress = [] {
+    AwardProgress::count = [](const std::string& key, int32_t n) { AwardController::AddProgress(key, n); };
+    AwardProgress::resource = [](const Resource& res) { AwardController::AddProgress(res); };
+    return true;
+}();
+
 void AwardController::Awake() {
     Instance = this;
     engine::SceneManager::DontDestroyOnLoad(gameObject());
     Achievments.reset();
-    if (!GameController::isCollectorMode()) return;
+    if (!CurrentGame::isCollectorMode()) return;
     Achievments = LoadAwards();
     ResetLevelAwards();
     engine::Ref<AwardController> self = this;
@@ -131,7 +139,7 @@ void AwardController::CheckAllAchievments() {
     for (const Award& a : GetAllAchievments()) {
         const int32_t stored = ProfileManager::GetProperty(a.Resource);
         if (!a.IsComplited(stored, LevelAwards[a.Resource])) continue;
-        mvsdkInterface::MvController::EventHandler->OnAchievementUnlocked(a.Key);
+        mvsdkInterface::PublisherHooks::EventHandler->OnAchievementUnlocked(a.Key);
         ShowPanel(a);
     }
 }

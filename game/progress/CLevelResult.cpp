@@ -7,16 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/common/CurrentGame.h"
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
-#include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 
 void CLevelResult::Show(int32_t result, const StarsFill& starsFill, bool isMoneyAdd) {
-    const int level = GameController::CurrentLevelNumber;
+    const int level = CurrentGame::LevelNumber;
     if (title) title->text = TextReplaceController::GetLevelName(level);
     if (auto* panel = GetComponent<Panel>())
         panel->Open();

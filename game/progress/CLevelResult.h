@@ -22,20 +22,18 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/level/ILevelResult.h"
 
 namespace game {
 
-class CLevelResult : public engine::Component {
+class CLevelResult : public engine::Component, public ILevelResult {
     THC_COMPONENT(CLevelResult, engine::Component)
   public:
-    static constexpr int StarsCount = 4;
     // Fill per second of a star's silver image.
     static constexpr float FillSpeed = 2.0f;
     // Percent: 100 or more wins the star.
     static constexpr int32_t kWonPercent = 100;
     static constexpr int32_t kRewardPerStar = 100;
-
-    using StarsFill = std::array<int32_t, StarsCount>;
 
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> result_text;
@@ -48,7 +46,7 @@ class CLevelResult : public engine::Component {
     // four progress percentages (stars 0 to 2, then the heart). Upgrade money
     // is paid only when isMoneyAdd; the best stars are stored either way. The
     // profile is written before this returns.
-    void Show(int32_t result, const StarsFill& starsFill, bool isMoneyAdd);
+    void Show(int32_t result, const StarsFill& starsFill, bool isMoneyAdd) override;
 
     // Raises the stored values of the level to the new ones where they are
     // higher; answers the upgrade money those raises earn.

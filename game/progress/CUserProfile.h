@@ -6,8 +6,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "game/common/DifficultyNames.h"
 #include "game/common/XmlSerializableDictionary.h"
-#include "game/progress/DifficultyNames.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "engine/core/SceneQuery.h"
 #include "engine/ui/Collider2D.h"
 #include "game/level/LevelController.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/progress/ShopPanel.h"
 #include "game/progress/UpgradableImage.h"
+#include "game/sound/CSoundManager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CurrentGame.h"
 #include "game/progress/LevelTask.h"
-#include "game/shell/GameController.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -46,7 +46,7 @@ int InGameLevelDescription::FillRows() {
     RowTemplate->SetActive(false);
     int goods = 0;
     float widestName = 0;
-    if (auto task = LevelTask::LoadFor(GameController::CurrentLevelNumber)) {
+    if (auto task = LevelTask::LoadFor(CurrentGame::LevelNumber)) {
         for (const auto& image : task->Images) {
             if (!image) continue;
             engine::GameObject* row = engine::GameObject::Instantiate(*RowTemplate, Rows.get());

@@ -9,8 +9,8 @@
 #include "game/progress/LevelDescriptionTask.h"
 #include "game/progress/LevelTask.h"
 #include "game/progress/ProfileManager.h"
-#include "game/shell/Panel.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

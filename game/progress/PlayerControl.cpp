@@ -8,10 +8,9 @@
 #include "engine/core/SceneQuery.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
-#include "game/presentation/CSoundManager.h"
+#include "game/common/ShellHooks.h"
 #include "game/progress/ProfileManager.h"
-#include "game/shell/GameController.h"
-#include "game/shell/SceneManager.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -94,10 +93,7 @@ void PlayerControl::OnDisable() {
     // active itself): after a change, the menu shows the new player.
     if (!started_ || NotChangedPlayer || gameObject()->activeSelf()) return;
     NotChangedPlayer = true;
-    if (SceneManager::Instance)
-        SceneManager::Instance->MoveToScene("MainMenuScene", true);
-    else
-        engine::SceneManager::LoadScene("MainMenuScene");
+    if (!ShellHooks::MoveToScene("MainMenuScene", true)) engine::SceneManager::LoadScene("MainMenuScene");
 }
 
 void PlayerControl::Update() {
@@ -200,7 +196,7 @@ bool PlayerControl::TryLoadProfile(const std::string& name) {
 
 bool PlayerControl::SafetyLoadProfile(const std::string& profileName) {
     const bool ok = TryLoadProfile(profileName);
-    if (ProfileManager::GetCommonProperty("isSystemCursor") == 1) GameController::SetSystemCursor(true);
+    if (ProfileManager::GetCommonProperty("isSystemCursor") == 1) ShellHooks::SetSystemCursor(true);
     // Without a player the name panel must open, but never over the message
     // that says why a player is gone: that one is read first.
     const bool messageShown = mesagePanel && mesagePanel->gameObject()->activeSelf();

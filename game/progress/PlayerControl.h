@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/progress/PlayerNames.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

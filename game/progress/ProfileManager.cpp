@@ -7,11 +7,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/common/CurrentGame.h"
+#include "game/common/ProfileValues.h"
 #include "game/progress/PlayerNames.h"
+#include "game/text/TextReplaceController.h"
 
 namespace game {
 
 THC_REGISTER_COMPONENT(ProfileManager)
+
+// The chosen language is the common setting "LastLanguage".
+[[maybe_unused]] static const bool profileKeepsLanguage = [] {
+    TextReplaceController::loadLanguage = [](const std::string& fallback) {
+        return ProfileManager::GetString("LastLanguage", fallback);
+    };
+    TextReplaceController::saveLanguage = [](const std::string& language) {
+        ProfileManager::SetString("LastLanguage", language);
+    };
+    return true;
+}();
+
+[[maybe_unused]] static const bool profileAnswersLowerFolders = [] {
+    CurrentGame::difficultyQuery = &ProfileManager::CurrentProfileDifficulty;
+    ProfileValues::property = &ProfileManager::GetProperty;
+    ProfileValues::commonProperty = &ProfileManager::GetCommonProperty;
+    ProfileValues::starValue = &ProfileManager::GetStarValue;
+    ProfileValues::setString = &ProfileManager::SetString;
+    return true;
+}();
 
 void ProfileManager::InstansePlayerPrefs() {
     if (!XmlConfigHandler::LockSaveFolder()) {

@@ -15,8 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "game/common/DifficultyNames.h"
 #include "game/progress/CUserProfile.h"
-#include "game/progress/DifficultyNames.h"
 #include "game/progress/ReadProfileResult.h"
 #include "game/progress/XmlConfigHandler.h"
 

@@ -1,8 +1,8 @@
 #include "game/progress/SettingsPanelControl.h"
 
 #include "engine/core/GameObject.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileManager.h"
+#include "game/sound/CSoundManager.h"
 
 namespace game {
 

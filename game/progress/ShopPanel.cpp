@@ -9,11 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "game/actors/Worker.h"
+#include "game/common/CurrentGame.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/level/LevelController.h"
 #include "game/progress/ImageUpgrade.h"
 #include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
-#include "game/shell/GameController.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void ShopPanel::OnEnable() {
     // The level stands still while the shop is open.
     engine::Time::SetTimeScale(0);
     Shop = engine::GameObject::FindWithTag("Shop");
-    const bool square = GameController::isSquareScreen;
+    const bool square = CurrentGame::isSquareScreen;
     engine::GameObject* top = gameObject()->FindChild("TopPanel");
     engine::GameObject* left = gameObject()->FindChild("LeftPanel");
     if (top) top->SetActive(square);
@@ -78,7 +78,7 @@ void ShopPanel::OnDisable() {
     // Leaving with the scene is not closing the shop: the game runs on in
     // the next scene, and there is no level left to open.
     if (!gameObject()->inWorld()) return;
-    ProfileManager::SetProperty("UpgradsOnSetting_" + std::to_string(GameController::CurrentSettingIndex()),
+    ProfileManager::SetProperty("UpgradsOnSetting_" + std::to_string(CurrentGame::SettingIndex()),
                                 UpgradeCount);
     ProfileManager::SaveProfile();
     if (LevelController::Instance) LevelController::Instance->ActivateAllObjects();
@@ -184,7 +184,7 @@ void ShopPanel::OnYesButtonPress() {
     if (!item) return;
     ProfileManager::SetProperty("UpgradeMoney", ProfileManager::GetProperty("UpgradeMoney") - item->Price);
     item->Upgrade();
-    mvsdkInterface::MvController::EventHandler->OnShopItemBought(item->UpgradeName);
+    mvsdkInterface::PublisherHooks::EventHandler->OnShopItemBought(item->UpgradeName);
     UpdateMoneyText();
 }
 

@@ -17,7 +17,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The publisher edition's story, language, award and shop events, and the
 // publisher's buttons of the main menu.
-#include "game/publisher/IButonsEventHandler.h"
-#include "game/publisher/IEventHandler.h"
+#include "game/hooks/IButonsEventHandler.h"
+#include "game/hooks/IEventHandler.h"
 
 namespace mvsdkInterface {
 

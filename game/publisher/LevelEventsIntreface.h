@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/publisher/ILevelEventsIntreface.h"
+#include "game/hooks/ILevelEventsIntreface.h"
 #include "game/publisher/PromotionEvent.h"
 
 namespace mvsdkInterface {

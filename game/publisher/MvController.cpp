@@ -12,8 +12,19 @@
 #include "game/publisher/MvConstants.h"
 #include "game/publisher/NativeLibrary.h"
 #include "game/publisher/RequestReviewer.h"
+#include "game/text/TextReplaceController.h"
 
 namespace mvsdkInterface {
+
+// The publisher hears of every change of language.
+[[maybe_unused]] static const bool publisherHearsLanguage = [] {
+    game::TextReplaceController::languageChanged = [](const std::string& oldLanguage,
+                                                      const std::string& newLanguage) {
+        if (MvController::EventHandler)
+            MvController::EventHandler->OnChangeLanguage(oldLanguage, newLanguage);
+    };
+    return true;
+}();
 
 void MvController::ResetHooks() {
     ButonsEventHandler = std::make_shared<VoidButonsEventHandler>();

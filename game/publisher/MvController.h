@@ -5,24 +5,26 @@
 #include <memory>
 
 #include "engine/core/Reflection.h"
-#include "game/publisher/IButonsEventHandler.h"
-#include "game/publisher/IEventHandler.h"
+#include "game/hooks/IButonsEventHandler.h"
+#include "game/hooks/IEventHandler.h"
+#include "game/hooks/ILevelEventsIntreface.h"
+#include "game/hooks/PublisherHooks.h"
 #include "game/publisher/IGameEventHandler.h"
-#include "game/publisher/ILevelEventsIntreface.h"
 #include "game/publisher/Level.h"
 #include "game/publisher/SdkTypes.h"
-#include "game/publisher/VoidHandlers.h"
 
 namespace mvsdkInterface {
 
 class MvController : public engine::Component {
     THC_COMPONENT(MvController, engine::Component)
   public:
-    static inline std::shared_ptr<IButonsEventHandler> ButonsEventHandler =
-        std::make_shared<VoidButonsEventHandler>();
-    static inline std::shared_ptr<IEventHandler> EventHandler = std::make_shared<VoidEventHandler>();
-    static inline std::shared_ptr<ILevelEventsIntreface> LevelEventsIntreface =
-        std::make_shared<VoidLevelEventsIntreface>();
+    // The hooks the rest of the game calls (PublisherHooks.h), under the
+    // names the publisher layer installs them by.
+    static inline std::shared_ptr<IButonsEventHandler>& ButonsEventHandler =
+        PublisherHooks::ButonsEventHandler;
+    static inline std::shared_ptr<IEventHandler>& EventHandler = PublisherHooks::EventHandler;
+    static inline std::shared_ptr<ILevelEventsIntreface>& LevelEventsIntreface =
+        PublisherHooks::LevelEventsIntreface;
     static inline std::shared_ptr<IGameEventHandler> GameEventHandler;
     static inline engine::Ref<MvController> Instance;
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/screen/OnFocusChangeEventHolder.h"
+#include "game/sound/CSoundManager.h"
 
 namespace game {
 

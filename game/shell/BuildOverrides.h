@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "game/shell/BuildTypes.h"
+#include "game/common/BuildTypes.h"
 
 namespace engine {
 class CommandLine;

@@ -11,7 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

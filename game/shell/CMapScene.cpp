@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/AwardController.h"
 #include "game/progress/LevelDescription.h"
 #include "game/progress/ProfileManager.h"
@@ -20,6 +19,7 @@
 #include "game/shell/LevelButton.h"
 #include "game/shell/PlayButton.h"
 #include "game/shell/SceneManager.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {

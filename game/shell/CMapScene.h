@@ -24,7 +24,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // others, once, when they are first woken.
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "game/shell/BuildTypes.h"
+#include "game/common/BuildTypes.h"
 
 namespace game {
 

@@ -11,14 +11,23 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/common/LevelNumbers.h"
-#include "game/presentation/CSoundManager.h"
+#include "game/common/ShellHooks.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/SceneManager.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
+
+// The rest of the game asks the build's flags through CurrentGame and
+// switches the cursor through ShellHooks.
+[[maybe_unused]] static const bool gameControllerAnswersBuildFlags = [] {
+    CurrentGame::buildTypeQuery = &GameController::IsTypeActive;
+    ShellHooks::setSystemCursor = &GameController::SetSystemCursor;
+    return true;
+}();
 
 void GameController::Initialize() {
     if (Instance) return;

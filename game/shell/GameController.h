@@ -10,8 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Sprite.h"
+#include "game/common/BuildTypes.h"
+#include "game/common/CurrentGame.h"
 #include "game/publisher/IGameEventHandler.h"
-#include "game/shell/BuildTypes.h"
 #include "game/shell/GameControllerConfig.h"
 
 namespace game {
@@ -21,10 +22,11 @@ class GameController : public engine::Component {
   public:
     static inline engine::Ref<GameController> Instance;
     // The level being played or last chosen; the scene changer writes it.
-    static inline int CurrentLevelNumber = 1;
+    // These are the values the rest of the game reads (CurrentGame.h).
+    static inline int& CurrentLevelNumber = CurrentGame::LevelNumber;
     // The page the main menu opens with: 0 the menu itself, above 0 the map.
-    static inline int CurrentMenuNumber = 0;
-    static inline bool isSquareScreen = false;
+    static inline int& CurrentMenuNumber = CurrentGame::MenuNumber;
+    static inline bool& isSquareScreen = CurrentGame::isSquareScreen;
 
     std::shared_ptr<engine::Sprite> game_cursor;
     bool is_system_cursor = false;

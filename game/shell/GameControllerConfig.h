@@ -6,7 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
-#include "game/shell/BuildTypes.h"
+#include "game/common/BuildTypes.h"
 
 namespace game {
 

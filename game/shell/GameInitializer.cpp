@@ -6,7 +6,6 @@
 #include "game/level/LevelController.h"
 #include "game/level/visits/Client.h"
 #include "game/objects/Inventory.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/AwardController.h"
 #include "game/progress/ProfileManager.h"
 #include "game/publisher/Dispatcher.h"
@@ -15,6 +14,7 @@
 #include "game/shell/AndroidLogger.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SceneManager.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
 
 namespace game {
@@ -44,7 +44,10 @@ void GameInitializer::OnBeforeSceneLoadRuntimeMethod() {
     AddObject<ProfileManager>()->Initialize();
     TextReplaceController::Instance();
     AddObject<SceneManager>();
-    CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"));
+    // The settings panel stores the volumes as whole percents.
+    CSoundManager::Initialize(engine::Assets::Load<SoundManagerConfig>("config/SoundManagerConfig"),
+                              static_cast<float>(ProfileManager::GetCommonProperty("sound_volume")) / 100.f,
+                              static_cast<float>(ProfileManager::GetCommonProperty("music_volume")) / 100.f);
     AddObject<CScreenResolutionController>();
     AddObject<FocusPause>();
     AddObject<AwardController>();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Reflection.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

@@ -2,11 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "game/common/LevelNumbers.h"
+#include "game/common/ShellHooks.h"
 #include "game/shell/GameController.h"
 
 namespace game {
 
 THC_REGISTER_COMPONENT(SceneManager)
+
+// The lower folders change scene through ShellHooks.
+[[maybe_unused]] static const bool sceneManagerMovesScenes = [] {
+    ShellHooks::moveToScene = [](const std::string& name, bool immediately) {
+        if (!SceneManager::Instance) return false;
+        SceneManager::Instance->MoveToScene(name, immediately);
+        return true;
+    };
+    return true;
+}();
 
 void SceneManager::Awake() {
     if (Instance && Instance.get() != this) {

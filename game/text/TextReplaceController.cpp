@@ -10,8 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/common/LevelNumbers.h"
-#include "game/progress/ProfileManager.h"
-#include "game/publisher/MvController.h"
 
 namespace game {
 
@@ -158,13 +156,13 @@ bool TextReplaceController::ParseTable(const std::string& xml, const std::string
 void TextReplaceController::SetLanguage(const std::string& language) {
     std::string old = GetLastOrDefaultLanguage();
     std::string used = FillDictionary(language);
-    ProfileManager::SetString("LastLanguage", used);
-    if (mvsdkInterface::MvController::EventHandler)
-        mvsdkInterface::MvController::EventHandler->OnChangeLanguage(old, used);
+    if (saveLanguage) saveLanguage(used);
+    if (languageChanged) languageChanged(old, used);
 }
 
 std::string TextReplaceController::GetLastOrDefaultLanguage() {
-    return ProfileManager::GetString("LastLanguage", GetSystemLanguageName());
+    std::string fallback = GetSystemLanguageName();
+    return loadLanguage ? loadLanguage(fallback) : fallback;
 }
 
 std::string TextReplaceController::GetSystemLanguageName() {
@@ -203,9 +201,7 @@ std::vector<std::pair<std::string, std::string>> TextReplaceController::GetPairs
 }
 
 void TextReplaceController::CheckLanguage() {
-    if (mvsdkInterface::MvController::EventHandler)
-        mvsdkInterface::MvController::EventHandler->OnChangeLanguage(GetSystemLanguageName(),
-                                                                     GetLastOrDefaultLanguage());
+    if (languageChanged) languageChanged(GetSystemLanguageName(), GetLastOrDefaultLanguage());
 }
 
 }  // namespace game

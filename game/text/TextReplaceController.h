@@ -75,6 +75,15 @@ class TextReplaceController {
     // Tells the publisher layer the system's and the chosen language.
     static void CheckLanguage();
 
+    // The game's side of the language, filled in by the folders above when
+    // the game starts: where the chosen language is kept between runs (the
+    // profile store) and who hears of a change (the publisher layer). Unset,
+    // nothing is kept and nobody is told.
+    static inline std::string (*loadLanguage)(const std::string& fallback) = nullptr;
+    static inline void (*saveLanguage)(const std::string& language) = nullptr;
+    static inline void (*languageChanged)(const std::string& oldLanguage,
+                                          const std::string& newLanguage) = nullptr;
+
   private:
     // Adds a table's phrases to TextDictionary; false, with the reason logged
     // under the file's name, when the table is no readable XML.

@@ -11,8 +11,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/visits/ITutorialControl.h"
-#include "game/shell/Panel.h"
 #include "game/tutorial/CTutorialHint.h"
+#include "game/widgets/Panel.h"
 
 namespace game {
 

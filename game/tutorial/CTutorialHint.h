@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 #include "game/objects/UseCounter.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "game/common/LevelNumbers.h"
 #include "game/level/LevelController.h"
-#include "game/presentation/SoundManagerConfig.h"
 #include "game/progress/LevelTask.h"
 #include "game/shell/GameController.h"
+#include "game/sound/SoundManagerConfig.h"
 
 namespace game::validation {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/actors/Graph.h"
 #include "game/actors/Worker.h"
 #include "game/level/visits/ClientPlace.h"
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 #include "game/objects/WorkerController.h"
 #include "game/validation/QueueScripts.h"
 #include "game/validation/WaypointModel.h"

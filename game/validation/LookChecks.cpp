@@ -1,7 +1,7 @@
 #include "game/validation/LookChecks.h"
 
 #include "game/level/visits/Client.h"
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 #include "game/validation/QueueScripts.h"
 
 namespace game::validation {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/level/visits/ClientPlace.h"
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 #include "game/objects/WorkerController.h"
 #include "game/validation/QueueScripts.h"
 #include "game/validation/WaypointModel.h"

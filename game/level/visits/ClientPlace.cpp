@@ -15,7 +15,7 @@
 #include "game/level/visits/ClientPlaceStates.h"
 #include "game/level/visits/SitClient.h"
 #include "game/objects/Inventory.h"
-#include "game/presentation/CSoundManager.h"
+#include "game/sound/CSoundManager.h"
 
 namespace game {
 

@@ -19,9 +19,9 @@
 #include "game/actors/IWorkerInteraction.h"
 #include "game/actors/Point.h"
 #include "game/actors/WorkerType.h"
+#include "game/common/Resource.h"
 #include "game/level/visits/ClientPlaceOrder.h"
 #include "game/level/visits/IClientPlace.h"
-#include "game/level/visits/Resource.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Image.h"
-#include "game/level/visits/Resource.h"
+#include "game/common/Resource.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneQuery.h"
 #include "game/actors/Worker.h"
+#include "game/common/AwardProgress.h"
 #include "game/level/LevelController.h"
 #include "game/level/visits/Client.h"
 #include "game/level/visits/ITutorialControl.h"
-#include "game/progress/AwardController.h"
 
 namespace game {
 
@@ -99,11 +99,11 @@ engine::Routine ClientPlace::ShowOrder::Execute(ClientPlace& place) {
     // The patience used counts from the visit's last refill.
     if (place.FullAngryTime - place.AngryTime() < 10) {
         level->AddMoney("Fast", 10, place.IncomePosition());
-        AwardController::AddProgress("watches", 1);
+        AwardProgress::Add("watches", 1);
     }
     if (place._workerArrivedCount <= 1) {
         level->AddMoney("FullOrder", 5, place.IncomePosition());
-        AwardController::AddProgress("full_order", 1);
+        AwardProgress::Add("full_order", 1);
     }
 }
 
@@ -164,7 +164,7 @@ engine::Routine ClientPlace::PayoffBox::Execute(ClientPlace& place) {
 
 engine::Routine ClientPlace::HeroPayoff::Execute(ClientPlace& place) {
     if (Spoiled(place) || !Level()) co_return;
-    AwardController::AddProgress("guests", 1);
+    AwardProgress::Add("guests", 1);
     Order pay{Level()->PayoffSprite};
     co_await place.AwaiteCycle(std::move(pay));
     co_await Payoff::Execute(place);
@@ -215,7 +215,7 @@ engine::Routine ClientPlace::ShowPhotoOrder::Execute(ClientPlace& place) {
     co_await place.AwaiteCycle(std::move(photo));
     co_await engine::Seconds(3);
     if (Level()) Level()->AddBonus("FromPhoto", place.IncomePosition());
-    AwardController::AddProgress("photo", 1);
+    AwardProgress::Add("photo", 1);
     panel.ResetHeartsTimeScales();
     panel.SetGoldenHeartsCount(0);
     place.AngryTime(remembered);

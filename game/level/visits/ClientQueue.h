@@ -10,10 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
+#include "game/common/Resource.h"
 #include "game/level/visits/ClientAnimationSet.h"
 #include "game/level/visits/ClientPlace.h"
 #include "game/level/visits/OrderType.h"
-#include "game/level/visits/Resource.h"
 #include "game/level/visits/Sequence.h"
 
 namespace game {

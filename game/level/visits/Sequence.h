@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/Resource.h"
 #include "game/level/visits/ClientAnimationSet.h"
 #include "game/level/visits/OrderType.h"
-#include "game/level/visits/Resource.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "game/extras/WallpapersPanelCE.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
 #include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 #include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
 

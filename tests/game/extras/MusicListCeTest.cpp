@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/extras/MusicListCe.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileFixture.h"
 #include "game/shell/GameController.h"
+#include "game/sound/CSoundManager.h"
 
 using namespace game;
 
@@ -34,7 +34,7 @@ class MusicListCeTest : public ProfileFixture {
         engine::SceneManager::RegisterBuilder("MainMenu_music_test", [](engine::Scene&) {});
         auto config = std::make_shared<SoundManagerConfig>();
         config->MainMenu = engine::Assets::Load<engine::AudioClip>("audio/music/main_menu");
-        CSoundManager::Initialize(config);
+        CSoundManager::Initialize(config, 0.5f, 0.5f);
         engine::SceneManager::LoadScene("MainMenu_music_test");
         Step();
         ASSERT_TRUE(SceneMusic().isPlaying());

@@ -9,7 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "game/level/LevelController.h"
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
 #include "support/ScriptedLevelRun.h"
 #include "tests/game/level/SettingLevelFixture.h"

@@ -8,7 +8,7 @@
 
 #include "game/level/LevelController.h"
 #include "game/level/visits/Client.h"
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
 #include "support/ScriptedLevelRun.h"
 #include "tests/game/level/SettingLevelFixture.h"

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "game/level/LevelController.h"
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 #include "game/objects/UseCounter.h"
 #include "support/ScriptedLevelRun.h"
 #include "tests/game/level/SettingLevelFixture.h"

@@ -19,8 +19,8 @@
 #include "game/minigame/MiniGameResult.h"
 #include "game/minigame/TimeBar.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 class CardTableFixture : public ProfileFixture {
   protected:

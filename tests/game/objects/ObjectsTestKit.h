@@ -16,8 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Resource.h"
 #include "game/level/LevelController.h"
-#include "game/level/visits/Resource.h"
 #include "game/objects/Inventory.h"
 
 namespace game::objectstest {

@@ -19,8 +19,8 @@
 #include "game/progress/LevelDescriptionTask.h"
 #include "game/progress/LevelTask.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 using engine::GameObject;
 using game::CLevelResult;

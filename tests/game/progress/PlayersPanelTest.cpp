@@ -18,13 +18,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/bot/ScreenTaps.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/PlayerControl.h"
 #include "game/progress/SettingsPanelControl.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
 #include "game/shell/SceneManager.h"
+#include "game/sound/CSoundManager.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 using engine::GameObject;
 using game::ProfileManager;

@@ -11,9 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/progress/ProfileFixture.h"
-#include "game/shell/Panel.h"
 #include "game/shell/SceneManager.h"
 #include "game/text/TextReplaceController.h"
+#include "game/widgets/Panel.h"
 
 using engine::GameObject;
 using engine::Time;

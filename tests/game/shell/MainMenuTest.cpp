@@ -16,7 +16,7 @@
 #include "game/publisher/MvController.h"
 #include "game/shell/BuildOverrides.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 #include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
 

@@ -22,8 +22,8 @@
 #include "game/shell/CartoonScene.h"
 #include "game/shell/GameController.h"
 #include "game/shell/LevelButton.h"
-#include "game/shell/Panel.h"
 #include "game/shell/PlayButton.h"
+#include "game/widgets/Panel.h"
 #include "support/Players.h"
 #include "support/ScriptedLevelRun.h"
 

@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "game/shell/RandomNextAnimation.h"
 #include "game/shell/RandomSpriteHolder.h"
-#include "game/shell/SimpleAnimator.h"
 #include "game/shell/SpriteLoader.h"
 #include "game/shell/ToggleSpriteSwap.h"
+#include "game/widgets/SimpleAnimator.h"
 
 using engine::GameObject;
 

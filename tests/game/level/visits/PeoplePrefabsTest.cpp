@@ -13,11 +13,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/actors/CWaypoints.h"
+#include "game/actors/HatsSetter.h"
 #include "game/actors/Worker.h"
 #include "game/level/visits/Client.h"
 #include "game/level/visits/ClientAnimationSet.h"
 #include "game/level/visits/ClientPlace.h"
-#include "game/level/visits/HatsSetter.h"
 #include "game/level/visits/SitClient.h"
 #include "game/shell/GameController.h"
 

@@ -2,9 +2,9 @@
 // The inert hooks: in place until the publisher layer is set up, and always
 // outside the publisher's edition, so the game runs without any publisher
 // service.
-#include "game/publisher/IButonsEventHandler.h"
-#include "game/publisher/IEventHandler.h"
-#include "game/publisher/ILevelEventsIntreface.h"
+#include "game/hooks/IButonsEventHandler.h"
+#include "game/hooks/IEventHandler.h"
+#include "game/hooks/ILevelEventsIntreface.h"
 
 namespace mvsdkInterface {
 

@@ -1,4 +1,4 @@
-#include "game/publisher/VoidHandlers.h"
+#include "game/hooks/VoidHandlers.h"
 
 namespace mvsdkInterface {
 

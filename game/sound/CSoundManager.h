@@ -12,7 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/presentation/SoundManagerConfig.h"
+#include "game/sound/SoundManagerConfig.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ class CSoundManager : public engine::Component {
     THC_COMPONENT(CSoundManager, engine::Component)
   public:
     static inline engine::Ref<CSoundManager> Instance;
-    // 0 ... 1; read from the stored common properties at start-up.
+    // 0 ... 1; the player's stored volumes, handed in at start-up.
     static inline float soundVolume = 1.0f;
     static inline float musicVolume = 1.0f;
 
@@ -29,8 +29,9 @@ class CSoundManager : public engine::Component {
     engine::Ref<engine::AudioSource> buttonSoundSource;
     engine::Ref<engine::AudioSource> ambient;
 
-    // Creates the manager on a new object kept across scene loads.
-    static void Initialize(std::shared_ptr<SoundManagerConfig> config);
+    // Creates the manager on a new object kept across scene loads, playing at
+    // the given volumes (0 ... 1).
+    static void Initialize(std::shared_ptr<SoundManagerConfig> config, float sound, float music);
     static std::shared_ptr<SoundManagerConfig> GetSoundManagerConfig();
 
     // Plays clip on the caller's own source; with time at least two lengths

@@ -6,9 +6,10 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/presentation/CSoundManager.h"
 #include "game/progress/ProfileFixture.h"
+#include "game/progress/ProfileManager.h"
 #include "game/shell/GameController.h"
+#include "game/sound/CSoundManager.h"
 
 using namespace game;
 
@@ -26,7 +27,8 @@ class SoundManagerTest : public ProfileFixture {
                                  engine::Assets::Load<engine::AudioClip>("audio/music/setting1")};
         config->ButtonClickClip = engine::Assets::Load<engine::AudioClip>("audio/ui/button_click");
         config->ButtonPointerEnter = engine::Assets::Load<engine::AudioClip>("audio/ui/button_enter");
-        CSoundManager::Initialize(config);
+        CSoundManager::Initialize(config, ProfileManager::GetCommonProperty("sound_volume") / 100.f,
+                                  ProfileManager::GetCommonProperty("music_volume") / 100.f);
         manager = CSoundManager::Instance.get();
         ASSERT_NE(manager, nullptr);
     }

@@ -1,4 +1,4 @@
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"

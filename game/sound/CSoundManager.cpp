@@ -1,4 +1,4 @@
-#include "game/presentation/CSoundManager.h"
+#include "game/sound/CSoundManager.h"
 
 #include <cmath>
 
@@ -9,8 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/common/CommonIncludes.h"
-#include "game/progress/ProfileManager.h"
-#include "game/shell/GameController.h"
+#include "game/common/CurrentGame.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ engine::AudioSource* AddSource(engine::GameObject* obj, bool loop) {
 }
 }  // namespace
 
-void CSoundManager::Initialize(std::shared_ptr<SoundManagerConfig> config) {
+void CSoundManager::Initialize(std::shared_ptr<SoundManagerConfig> config, float sound, float music) {
     engine::GameObject* obj = engine::GameObject::Create("CSoundManager");
     engine::SceneManager::DontDestroyOnLoad(obj);
     obj->SetActive(false);  // set up fully before the scene-loaded handler first runs
@@ -40,9 +39,8 @@ void CSoundManager::Initialize(std::shared_ptr<SoundManagerConfig> config) {
     m->innerAudio = AddSource(obj, true);
     m->buttonSoundSource = AddSource(obj, false);
     m->ambient = AddSource(obj, true);
-    // The settings panel stores whole percents.
-    soundVolume = static_cast<float>(ProfileManager::GetCommonProperty("sound_volume")) / 100.f;
-    musicVolume = static_cast<float>(ProfileManager::GetCommonProperty("music_volume")) / 100.f;
+    soundVolume = sound;
+    musicVolume = music;
     obj->SetActive(true);
 }
 
@@ -147,7 +145,7 @@ void CSoundManager::StartSceneMusic() {
             SetOrContinueAudioClip(m->innerAudio.get(), m->Config->MainMenu, musicVolume);
     } else if (scene.find("evel") != std::string::npos) {
         const auto& tracks = m->Config->SettingSounds;
-        int setting = GameController::CurrentSettingIndex();
+        int setting = CurrentGame::SettingIndex();
         if (setting < 0 || setting >= static_cast<int>(tracks.size())) {
             engine::Log::Error("SoundManagerConfig has no track for setting " + std::to_string(setting));
             return;

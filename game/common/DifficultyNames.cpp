@@ -1,4 +1,4 @@
-#include "game/progress/DifficultyNames.h"
+#include "game/common/DifficultyNames.h"
 
 namespace game {
 

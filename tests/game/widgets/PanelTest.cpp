@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "game/shell/Panel.h"
+#include "game/widgets/Panel.h"
 
 using engine::GameObject;
 using game::Panel;

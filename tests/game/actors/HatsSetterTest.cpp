@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/level/visits/HatsSetter.h"
+#include "game/actors/HatsSetter.h"
 #include "game/shell/GameController.h"
 
 namespace game {

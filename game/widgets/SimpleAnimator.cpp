@@ -1,4 +1,4 @@
-#include "game/shell/SimpleAnimator.h"
+#include "game/widgets/SimpleAnimator.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,10 +1,10 @@
-#include "game/level/visits/HatsSetter.h"
+#include "game/actors/HatsSetter.h"
 
 #include <array>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/shell/GameController.h"
+#include "game/common/CurrentGame.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ std::string_view HatsSetter::HatFor(int settingIndex) {
 }
 
 void HatsSetter::SetHat() {
-    const int index = HatIndex(GameController::CurrentLevelNumber, GameController::CurrentSettingIndex());
+    const int index = HatIndex(CurrentGame::LevelNumber, CurrentGame::SettingIndex());
     if (auto* animator = GetComponent<engine::Animator>()) animator->Play(HatFor(index), kHatLayer);
     engine::GameObject::Destroy(this);
 }

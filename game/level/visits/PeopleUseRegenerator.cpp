@@ -1,4 +1,4 @@
-#include "game/objects/PeopleUseRegenerator.h"
+#include "game/level/visits/PeopleUseRegenerator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/objects/ObjectsTestPlayer.h"
+#include "game/level/ObjectsTestPlayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
