@@ -186,13 +186,16 @@ void ClipTargets::Bind(const AnimationClip& clip, GameObject* root) {
     }
 }
 
-inline void ClipTargets::Put(Bound& b, float time) {
+inline bool ClipTargets::Put(Bound& b, float time) {
     Recheck();
-    if (!b.live) return;
-    if (b.curve)
+    if (!b.live) return false;
+    if (b.curve) {
         Apply(*b.curve, *b.live, time, b.segment);
-    else if (b.settled != b.live->transform().writeStamp())
-        Settle(b);
+        return true;
+    }
+    if (b.settled == b.live->transform().writeStamp()) return false;
+    Settle(b);
+    return true;
 }
 
 inline void ClipTargets::Sample(float time) {
@@ -202,8 +205,8 @@ inline void ClipTargets::Sample(float time) {
         // The flags are in place; should an entry show or hide an object,
         // the flags after it are set as in a full pass.
         for (uint32_t i : others_) {
-            Put(bound_[i], time);
-            if (GameObject::activeChanges() != clock) {
+            // An entry that set nothing ran no code that could show or hide.
+            if (Put(bound_[i], time) && GameObject::activeChanges() != clock) {
                 from = i + 1;
                 break;
             }

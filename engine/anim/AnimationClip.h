@@ -143,7 +143,8 @@ class ClipTargets {
     void Bind(const AnimationClip& clip, GameObject* root);
     // Shows the clip's frame at this time (already clamped).
     void Sample(float time);
-    void Put(Bound& b, float time);
+    // Applies one entry; false when it set nothing (so ran no other code).
+    bool Put(Bound& b, float time);
     // Checks the targets again when objects have gone since the last check.
     void Recheck() {
         if (checked_ != Object::destroyedCount()) RecheckTargets();
