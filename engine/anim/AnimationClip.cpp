@@ -187,10 +187,10 @@ void ClipTargets::Bind(const AnimationClip& clip, GameObject* root) {
 }
 
 inline bool ClipTargets::Put(Bound& b, float time) {
-    Recheck();
     if (!b.live) return false;
     if (b.curve) {
         Apply(*b.curve, *b.live, time, b.segment);
+        Recheck();
         return true;
     }
     if (b.settled == b.live->transform().writeStamp()) return false;
@@ -199,6 +199,8 @@ inline bool ClipTargets::Put(Bound& b, float time) {
 }
 
 inline void ClipTargets::Sample(float time) {
+    // The targets are checked now and after every entry that set something.
+    Recheck();
     const uint64_t clock = GameObject::activeChanges();
     size_t from = 0;
     if (flagsAt_ == clock) {
@@ -235,7 +237,7 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& t
     if (!root) return;
     if (targets.clip_ != this) targets.Bind(*this, root);
     // A setter may destroy objects (an object shown or hidden runs its
-    // components' code), so the targets are rechecked before every curve.
+    // components' code), so the targets are rechecked after every setting.
     targets.Sample(Clamp(time, 0, length_));
 }
 
