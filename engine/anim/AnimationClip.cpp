@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -79,14 +80,19 @@ void FieldCodec<ClipKey>::Read(const Json& j, ClipKey& out, LoadContext& ctx) {
     }
 }
 
-float ClipCurve::Interpolate(float time, size_t& hint) const {
-    size_t i = KeyAt(keys, time, hint);
+void ClipCurve::FindSegment(float time, CurveSegment& seg) const {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const size_t i = KeyAt(keys, time, seg.key);
     const ClipKey& a = keys[i];
-    if (interpolation == CurveInterpolation::Constant || i + 1 >= keys.size() || time <= a.time)
-        return a.value;
-    const ClipKey& b = keys[i + 1];
-    float span = b.time - a.time;
-    return span > 0 ? a.value + (b.value - a.value) * ((time - a.time) / span) : b.value;
+    const bool last = i + 1 == keys.size();
+    // Before the first key the first value holds; so does the last after the end.
+    seg.from = i == 0 ? -kInf : a.time;
+    seg.to = last ? kInf : keys[i + 1].time;
+    seg.start = a.time;
+    seg.value = a.value;
+    seg.delta = last ? 0 : keys[i + 1].value - a.value;
+    // Within [from, to) a later key is later in time, so a line has a span above 0.
+    seg.span = last || interpolation == CurveInterpolation::Constant ? 0 : seg.to - a.time;
 }
 
 const std::shared_ptr<Asset>& ClipCurve::EvaluateAsset(float time, size_t& hint) const {
@@ -133,11 +139,11 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
 
 namespace {
 
-void Apply(const ClipCurve& c, GameObject& target, float time, size_t& hint) {
+void Apply(const ClipCurve& c, GameObject& target, float time, CurveSegment& seg) {
     if (c.floatBinding)
-        c.floatBinding->Apply(target, c.EvaluateFloat(time, hint));
+        c.floatBinding->Apply(target, c.EvaluateFloat(time, seg));
     else
-        c.assetBinding->apply(target, c.EvaluateAsset(time, hint));
+        c.assetBinding->apply(target, c.EvaluateAsset(time, seg.key));
 }
 
 }  // namespace
@@ -146,8 +152,8 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     if (!root) return;
     time = Clamp(time, 0, length_);
     for (const ClipCurve& c : curves_) {
-        size_t hint = 0;
-        if (GameObject* target = root->Find(c.path)) Apply(c, *target, time, hint);
+        CurveSegment seg;
+        if (GameObject* target = root->Find(c.path)) Apply(c, *target, time, seg);
     }
 }
 
@@ -168,7 +174,7 @@ void ClipTargets::Bind(const AnimationClip& clip, GameObject* root) {
             // Still values on one transform, one after another, share one check.
             if (bound_.empty() || bound_.back().curve || bound_.back().live != target) {
                 others_.push_back(static_cast<uint32_t>(bound_.size()));
-                bound_.push_back({nullptr, target, target, 0, static_cast<uint32_t>(stills_.size()), 0});
+                bound_.push_back({nullptr, target, target, {}, static_cast<uint32_t>(stills_.size()), 0});
             }
             stills_.push_back({c.floatBinding, c.keys[0].value});
             ++bound_.back().count;
@@ -180,24 +186,29 @@ void ClipTargets::Bind(const AnimationClip& clip, GameObject* root) {
     }
 }
 
-inline void ClipTargets::Put(Bound& b, float time) {
-    Recheck();
-    if (!b.live) return;
-    if (b.curve)
-        Apply(*b.curve, *b.live, time, b.key);
-    else if (b.settled != b.live->transform().writeStamp())
-        Settle(b);
+inline bool ClipTargets::Put(Bound& b, float time) {
+    if (!b.live) return false;
+    if (b.curve) {
+        Apply(*b.curve, *b.live, time, b.segment);
+        Recheck();
+        return true;
+    }
+    if (b.settled == b.live->transform().writeStamp()) return false;
+    Settle(b);
+    return true;
 }
 
 inline void ClipTargets::Sample(float time) {
+    // The targets are checked now and after every entry that set something.
+    Recheck();
     const uint64_t clock = GameObject::activeChanges();
     size_t from = 0;
     if (flagsAt_ == clock) {
         // The flags are in place; should an entry show or hide an object,
         // the flags after it are set as in a full pass.
         for (uint32_t i : others_) {
-            Put(bound_[i], time);
-            if (GameObject::activeChanges() != clock) {
+            // An entry that set nothing ran no code that could show or hide.
+            if (Put(bound_[i], time) && GameObject::activeChanges() != clock) {
                 from = i + 1;
                 break;
             }
@@ -226,7 +237,7 @@ void AnimationClip::SampleAnimation(GameObject* root, float time, ClipTargets& t
     if (!root) return;
     if (targets.clip_ != this) targets.Bind(*this, root);
     // A setter may destroy objects (an object shown or hidden runs its
-    // components' code), so the targets are rechecked before every curve.
+    // components' code), so the targets are rechecked after every setting.
     targets.Sample(Clamp(time, 0, length_));
 }
 

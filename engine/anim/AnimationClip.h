@@ -41,6 +41,20 @@ struct ClipKey {
     std::string asset;  // empty: no asset (clears the property)
 };
 
+// The stretch between two keys of a number curve where a time last fell: the
+// times it covers [from, to), and the line through its keys (span 0: the
+// value holds). Players sample forward a frame at a time, so most samples
+// fall in the stretch of the one before and need no key search.
+struct CurveSegment {
+    float from = 1, to = 0;  // empty until first found
+    size_t key = 0;          // the stretch's first key
+    float start = 0, value = 0, delta = 0, span = 0;
+    bool Covers(float time) const { return from <= time && time < to; }
+    float ValueAt(float time) const {
+        return span == 0 || time <= start ? value : value + delta * ((time - start) / span);
+    }
+};
+
 struct ClipCurve {
     THC_STRUCT(ClipCurve)
     std::string path, type, property;
@@ -59,15 +73,17 @@ struct ClipCurve {
     const AssetBinding* assetBinding = nullptr;
     std::vector<std::shared_ptr<Asset>> assets;  // one per key
 
-    // The value at this time; hint is the key index found the last time (0
+    // The value at this time; seg is the stretch found the last time (empty
     // at first), kept by a caller that samples the curve again and again.
-    float EvaluateFloat(float time, size_t& hint) const {
-        return keys.size() == 1 ? keys[0].value : Interpolate(time, hint);
+    float EvaluateFloat(float time, CurveSegment& seg) const {
+        if (!seg.Covers(time)) FindSegment(time, seg);
+        return seg.ValueAt(time);
     }
+    // The picture at this time; hint is the key index found the last time.
     const std::shared_ptr<Asset>& EvaluateAsset(float time, size_t& hint) const;
 
   private:
-    float Interpolate(float time, size_t& hint) const;
+    void FindSegment(float time, CurveSegment& seg) const;
 };
 
 struct AnimationEvent {
@@ -112,8 +128,8 @@ class ClipTargets {
     struct Bound {
         const ClipCurve* curve;
         Ref<GameObject> target;
-        GameObject* live;  // target, while no object has gone since checked
-        size_t key = 0;    // the key the curve was last sampled at
+        GameObject* live;      // target, while no object has gone since checked
+        CurveSegment segment;  // where the curve was last sampled
         uint32_t first = 0, count = 0;
         // The transform's write stamp once the run was in place (0: not yet).
         // While the stamp reads the same, the values need no setting.
@@ -127,7 +143,8 @@ class ClipTargets {
     void Bind(const AnimationClip& clip, GameObject* root);
     // Shows the clip's frame at this time (already clamped).
     void Sample(float time);
-    void Put(Bound& b, float time);
+    // Applies one entry; false when it set nothing (so ran no other code).
+    bool Put(Bound& b, float time);
     // Checks the targets again when objects have gone since the last check.
     void Recheck() {
         if (checked_ != Object::destroyedCount()) RecheckTargets();

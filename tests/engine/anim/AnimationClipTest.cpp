@@ -2,6 +2,8 @@
 // picture keys, and the clip file's errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
@@ -115,6 +117,48 @@ TEST_F(AnimationClipTest, LeavesWhatItDoesNotAnimate) {
     EXPECT_EQ(hero->transform().localPosition(), Vec3(5, 4, 5));
     EXPECT_EQ(arm->transform().localScale(), Vec3(7, 2, 9));
     clip->SampleAnimation(nullptr, 0.5f);  // nothing to animate: nothing happens
+}
+
+// A player keeps where each curve was last sampled; whatever order the times
+// come in (on, back, on key times, across a jump where two keys share a time,
+// before the first and after the last key), its values are exactly those of a
+// fresh sample.
+TEST(AnimationClipKept, SamplesExactlyAsAFreshSampleInAnyOrder) {
+    Engine engine;
+    GameObject* kept = GameObject::Create("Kept");
+    GameObject* fresh = GameObject::Create("Fresh");
+    std::string error;
+    auto clip = ParseClip(R"({ "length": 2, "curves": [
+        { "path": "", "type": "Transform", "property": "localPosition.x",
+          "keys": [[0.2, -0.0], [0.5, 3], [0.5, 8], [1, -2], [1.5, 0.1]] },
+        { "path": "", "type": "Transform", "property": "localPosition.y", "interpolation": "Constant",
+          "keys": [[0, 1], [0.4, 2], [0.4, 3], [1.2, -0.0]] },
+        { "path": "", "type": "Transform", "property": "localEulerAngles.z", "keys": [[0.3, 10], [0.9, 370]] },
+        { "path": "", "type": "Transform", "property": "localScale.x", "keys": [[0, 2], [0, 4], [2, 4.5]] } ] })",
+                          error);
+    ASSERT_TRUE(clip) << error;
+    ClipTargets targets;
+    const float times[] = {0, 0.1f, 0.2f, 0.35f, 0.5f,  0.5f, 0.51f, 0.4f, 0.39f, 0.41f, 1,   1.25f,
+                           2, 1.5f, 0.9f, 0.3f,  0.25f, 1.2f, 1.19f, 0.6f, 0.2f,  0.f,   0.7f};
+    for (float t : times) {
+        SCOPED_TRACE(t);
+        clip->SampleAnimation(kept, t, targets);
+        clip->SampleAnimation(fresh, t);
+        const Transform &k = kept->transform(), &f = fresh->transform();
+        EXPECT_EQ(std::signbit(k.localPosition().x), std::signbit(f.localPosition().x));
+        EXPECT_EQ(std::signbit(k.localPosition().y), std::signbit(f.localPosition().y));
+        EXPECT_EQ(k.localPosition(), f.localPosition());
+        EXPECT_EQ(k.localEulerAngles(), f.localEulerAngles());
+        EXPECT_EQ(k.localRotation(), f.localRotation());
+        EXPECT_EQ(k.localScale(), f.localScale());
+    }
+    // Spot checks of the values themselves: the jump, the step, the line.
+    clip->SampleAnimation(kept, 0.5f, targets);
+    EXPECT_EQ(kept->transform().localPosition(), Vec3(8, 3, 0));
+    clip->SampleAnimation(kept, 0.75f, targets);
+    EXPECT_FLOAT_EQ(kept->transform().localPosition().x, 3);
+    EXPECT_FLOAT_EQ(kept->transform().localEulerAngles().z, 280);
+    EXPECT_FLOAT_EQ(kept->transform().localScale().x, 4.1875f);
 }
 
 // A value that holds all clip long is set again once anything else has moved
