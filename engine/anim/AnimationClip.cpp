@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -104,7 +106,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
     LoadContext ctx;
     ctx.file = label;
     try {
-        Json j = Json::parse(text, nullptr, false, true);
+        Json j = ParseJsonText(text);
         if (j.is_discarded() || !j.is_object()) ctx.Fail("is not a JSON object");
         ClipFile f;
         TypeOf<ClipFile>().ReadStructFields(&f, j, ctx);
