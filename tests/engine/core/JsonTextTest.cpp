@@ -18,8 +18,8 @@ namespace {
 // values; nlohmann's == alone takes 1 and 1.0 for one value.
 ::testing::AssertionResult SameTree(const Json& a, const Json& b, const std::string& at = "") {
     if (a.type() != b.type())
-        return ::testing::AssertionFailure() << "kind differs at '" << at << "': " << a.dump() << " vs "
-                                             << b.dump();
+        return ::testing::AssertionFailure()
+               << "kind differs at '" << at << "': " << a.dump() << " vs " << b.dump();
     if (a.is_object()) {
         if (a.size() != b.size()) return ::testing::AssertionFailure() << "size differs at '" << at << "'";
         for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
@@ -34,11 +34,11 @@ namespace {
             if (auto r = SameTree(a[i], b[i], at + "/" + std::to_string(i)); !r) return r;
         return ::testing::AssertionSuccess();
     }
-    if (a.is_number_float() ? a.get<double>() != b.get<double>() || std::signbit(a.get<double>()) !=
-                                                                        std::signbit(b.get<double>())
+    if (a.is_number_float() ? a.get<double>() != b.get<double>() ||
+                                  std::signbit(a.get<double>()) != std::signbit(b.get<double>())
                             : a != b)
-        return ::testing::AssertionFailure() << "value differs at '" << at << "': " << a.dump() << " vs "
-                                             << b.dump();
+        return ::testing::AssertionFailure()
+               << "value differs at '" << at << "': " << a.dump() << " vs " << b.dump();
     return ::testing::AssertionSuccess();
 }
 
@@ -47,8 +47,8 @@ namespace {
     Json theirs = Json::parse(text, nullptr, false, true);
     if (ours.is_discarded() || theirs.is_discarded()) {
         if (ours.is_discarded() == theirs.is_discarded()) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << (ours.is_discarded() ? "refused" : "accepted") << " \"" << text
-                                             << "\"";
+        return ::testing::AssertionFailure()
+               << (ours.is_discarded() ? "refused" : "accepted") << " \"" << text << "\"";
     }
     return SameTree(ours, theirs);
 }
