@@ -9,8 +9,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/JsonText.h"
 
+using engine::Json;
 using engine::ParseJsonText;
-using Json = nlohmann::json;
 
 namespace {
 
