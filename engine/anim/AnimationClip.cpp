@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,86 @@ struct ClipFile {
             .Field("events", &ClipFile::events);
     }
 };
+
+// Clip files are many and the largest share of what a level loads, so they
+// are read straight from the text into a ClipFile. A file this reader does
+// not take (any fault, anything unusual) is read again as a tree, field by
+// field, which names the fault.
+bool ReadFloat(JsonCursor& in, float& out) {
+    Json n;
+    if (!in.ReadNumber(n)) return false;
+    out = n.get<float>();
+    return true;
+}
+
+bool ReadBool(JsonCursor& in, bool& out) {
+    out = in.Peek() == 't';
+    return out ? in.Literal("true", 4) : in.Literal("false", 5);
+}
+
+bool ReadText(JsonCursor& in, std::string& out) {
+    return in.Peek() == '"' && in.ReadString(out);
+}
+
+bool ReadKey(JsonCursor& in, ClipKey& key) {
+    if (!in.Take('[') || !in.SkipSpace() || !ReadFloat(in, key.time) || !in.Take(',') || !in.SkipSpace())
+        return false;
+    if (in.Peek() == '"') {
+        key.isAsset = true;
+        if (!in.ReadString(key.asset)) return false;
+    } else if (in.Peek() == 'n') {
+        key.isAsset = true;
+        if (!in.Literal("null", 4)) return false;
+    } else if (!ReadFloat(in, key.value)) {
+        return false;
+    }
+    return in.Take(']');
+}
+
+bool ReadInterpolation(JsonCursor& in, CurveInterpolation& out) {
+    std::string name;
+    if (!ReadText(in, name)) return false;
+    for (auto& [n, value] : EnumTraits<CurveInterpolation>::values)
+        if (name == n) {
+            out = value;
+            return true;
+        }
+    return false;
+}
+
+bool ReadCurve(JsonCursor& in, ClipCurve& c) {
+    return in.ReadMembers([&](const std::string& key) {
+        if (key == "path") return ReadText(in, c.path);
+        if (key == "type") return ReadText(in, c.type);
+        if (key == "property") return ReadText(in, c.property);
+        if (key == "interpolation") return ReadInterpolation(in, c.interpolation);
+        if (key == "keys") return in.ReadList(c.keys, [&](ClipKey& k) { return ReadKey(in, k); });
+        return false;
+    });
+}
+
+bool ReadEvent(JsonCursor& in, AnimationEvent& e) {
+    return in.ReadMembers([&](const std::string& key) {
+        if (key == "time") return ReadFloat(in, e.time);
+        if (key == "name") return ReadText(in, e.name);
+        return false;
+    });
+}
+
+bool ReadClipText(const std::string& text, ClipFile& f, bool& hasLength) {
+    JsonCursor in(text);
+    return in.ReadMembers([&](const std::string& key) {
+        if (key == "length") {
+            hasLength = true;
+            return ReadFloat(in, f.length);
+        }
+        if (key == "loop") return ReadBool(in, f.loop);
+        if (key == "curves") return in.ReadList(f.curves, [&](ClipCurve& c) { return ReadCurve(in, c); });
+        if (key == "events")
+            return in.ReadList(f.events, [&](AnimationEvent& e) { return ReadEvent(in, e); });
+        return false;
+    }) && in.AtDocumentEnd();
+}
 
 // Index of the last key at or before time (0 before the first key). Players
 // sample forward a frame at a time, so the key found the last time (hint),
@@ -110,10 +192,15 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
     LoadContext ctx;
     ctx.file = label;
     try {
-        Json j = Json::parse(text, nullptr, false, true);
-        if (j.is_discarded() || !j.is_object()) ctx.Fail("is not a JSON object");
         ClipFile f;
-        TypeOf<ClipFile>().ReadStructFields(&f, j, ctx);
+        bool hasLength = false;
+        if (!ReadClipText(text, f, hasLength)) {
+            Json j = ParseJsonText(text);
+            if (j.is_discarded() || !j.is_object()) ctx.Fail("is not a JSON object");
+            f = ClipFile();
+            TypeOf<ClipFile>().ReadStructFields(&f, j, ctx);
+            hasLength = j.contains("length");
+        }
         auto clip = std::make_shared<AnimationClip>();
         float lastTime = 0;
         for (size_t i = 0; i < f.curves.size(); ++i) {
@@ -125,8 +212,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
         std::stable_sort(f.events.begin(), f.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         if (!f.events.empty()) lastTime = std::max(lastTime, f.events.back().time);
-        if (j.contains("length") && f.length < 0) ctx.Fail("the length must not be negative");
-        clip->length_ = j.contains("length") ? f.length : lastTime;
+        if (hasLength && f.length < 0) ctx.Fail("the length must not be negative");
+        clip->length_ = hasLength ? f.length : lastTime;
         clip->loop_ = f.loop;
         clip->curves_ = std::move(f.curves);
         clip->events_ = std::move(f.events);

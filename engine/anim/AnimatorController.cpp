@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -140,7 +142,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     LoadContext ctx;
     ctx.file = label;
     try {
-        Json j = Json::parse(text, nullptr, false, true);
+        Json j = ParseJsonText(text);
         if (j.is_discarded() || !j.is_object()) ctx.Fail("is not a JSON object");
         ControllerFile f;
         TypeOf<ControllerFile>().ReadStructFields(&f, j, ctx);

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -111,7 +112,7 @@ std::shared_ptr<ScriptableObject> Assets::LoadData(const std::filesystem::path& 
     try {
         auto text = ReadFile(file);
         if (!text) ctx.Fail("cannot be read");
-        Json j = Json::parse(*text, nullptr, false, true);
+        Json j = ParseJsonText(*text);
         if (j.is_discarded()) ctx.Fail("is not valid JSON");
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             ctx.Fail("needs a \"type\" naming its data type");

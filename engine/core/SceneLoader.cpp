@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ std::set<std::string>& LoadingPrefabs() {
 Json ParseFile(const std::filesystem::path& file, LoadContext& ctx) {
     auto text = ReadFile(file);
     if (!text) ctx.Fail("cannot be read");
-    Json j = Json::parse(*text, nullptr, false, true);
+    Json j = ParseJsonText(*text);
     if (j.is_discarded()) {
         // Parse again with exceptions on for the position of the fault.
         try {

@@ -307,6 +307,43 @@ TEST(AnimationClipFile, LengthDefaultsToTheLastKeyOrEvent) {
     EXPECT_FALSE(c->isLooping());
 }
 
+// Clip files are read straight from their text, and read as a tree where
+// that reader stops (a \u escape makes it stop): both give the same clip.
+TEST(AnimationClipFile, ReadsTheSameFromTheTextAsFromATree) {
+    const std::string clips[] = {
+        kWalk,
+        R"({"loop": true, "length": 2, "events": [{"time": 1.5, "name": "B"}, {"name": "A", "time": 1}],
+            "curves": [{"keys": [[0, 3], [1, -2.5e-1]], "property": "localPosition.y", "type": "Transform",
+                        "path": "a\/b\tc", "interpolation": "Linear"}]})",
+        R"({"curves": [], "length": 1, "length": 3 /* the last one counts */, "loop": false})",
+        R"({"curves": [{"path": "", "type": "GameObject", "property": "active", "keys": [[0, 1], [2, 0]]}],
+            "events": []})",
+    };
+    auto describe = [](const AnimationClip& c) {
+        std::string d = std::to_string(c.length()) + (c.isLooping() ? " loop" : " once");
+        for (const ClipCurve& k : c.curves()) {
+            d += "\n" + k.path + "|" + k.type + "|" + k.property + "|" +
+                 std::to_string(static_cast<int>(k.interpolation));
+            for (const ClipKey& key : k.keys)
+                d +=
+                    " [" + std::to_string(key.time) + "," + std::to_string(key.value) + "," + key.asset + "]";
+        }
+        for (const AnimationEvent& e : c.events()) d += "\n@" + std::to_string(e.time) + " " + e.name;
+        return d;
+    };
+    for (const std::string& text : clips) {
+        // A "loop" the text may set again later, where the last one counts.
+        std::string asTree = text;
+        asTree.replace(asTree.find('{') + 1, 0, R"("\u006coop": false,)");
+        std::string error;
+        auto quick = ParseClip(text, error);
+        ASSERT_TRUE(quick) << error;
+        auto tree = ParseClip(asTree, error);
+        ASSERT_TRUE(tree) << error;
+        EXPECT_EQ(describe(*quick), describe(*tree)) << text;
+    }
+}
+
 TEST(AnimationClipFile, RefusesBadClipsWithTheReason) {
     auto curve = [](const std::string& body) { return R"({"curves": [{"path": "", )" + body + "}]}"; };
     struct Case {
@@ -330,6 +367,10 @@ TEST(AnimationClipFile, RefusesBadClipsWithTheReason) {
              R"("type": "Transform", "property": "localPosition.x", "keys": [[0, 1]], "interpolation": "Cubic")"),
          "unknown value \"Cubic\""},
         {R"({"length": -1})", "must not be negative"},
+        {curve(R"("type": "Transform", "property": "localPosition.x", "keys": [[0, 1], [0.5]])"),
+         "field \"curves[0].keys[1]\": expected a key [time, value], got a list of 1"},
+        {R"({"loop": "yes"})", "field \"loop\": expected true or false, got the text \"yes\""},
+        {R"({"events": [{"time": "soon", "name": "Step"}]})", "field \"events[0].time\": expected a number"},
     };
     for (const Case& c : cases) {
         std::string error;
