@@ -124,6 +124,8 @@ void AudioSource::Sync(Voice& v) {
 }
 
 void AudioSource::Update() {
+    // Most sources are silent most of the time: nothing to advance.
+    if (!playing_ && shots_.empty()) return;
     // The listener's pause and the source's own hold the clocks.
     float dt = paused_ || AudioListener::pause() ? 0.f : Time::unscaledDeltaTime();
     if (playing_) {

@@ -34,6 +34,8 @@ void ParticleBurst::Play() {
 }
 
 void ParticleBurst::Update() {
+    // An idle burst waits for Play(); its clock only counts between repeats.
+    if (particles_.empty() && !repeating_) return;
     float dt = Time::deltaTime();
     for (Particle& p : particles_) {
         p.velocity.y -= gravity * dt;
