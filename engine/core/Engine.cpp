@@ -118,6 +118,7 @@ void Engine::Step(double realDelta) {
 
     // 7. Update, 8. Routines, 9. LateUpdate
     phase_ = FramePhase::Update;
+    RejoinWokenUpdaters();
     ForEachUpdater(kUpdateHook, &Component::Update);
     phase_ = FramePhase::Routines;
     routines_.Run(false);
@@ -199,10 +200,12 @@ void Engine::ComponentDisabled(Component* c) {
 
 void Engine::JoinUpdaters(Component* c) {
     c->updateIndex_ = static_cast<int>(updaters_.size());
+    c->joinOrder_ = ++joins_;
     updaters_.push_back(c);
     const uint8_t hooks = c->frameHooks();
     for (int h = 0; h < kFrameHookCount; ++h) {
         if (!(hooks & (1 << h))) continue;
+        if (h == kUpdateHook && c->updateAsleep_) continue;
         c->hookIndex_[h] = static_cast<int>(hookLists_[h].size());
         hookLists_[h].push_back(c);
     }
@@ -219,6 +222,43 @@ void Engine::LeaveUpdaters(Component* c) {
         c->hookIndex_[h] = -1;
     }
     updatersDirty_ = true;
+    if (c->wakePending_) {
+        std::erase(woken_, c);
+        c->wakePending_ = false;
+    }
+}
+
+void Engine::SleepUpdate(Component* c) {
+    if (c->wakePending_) {
+        std::erase(woken_, c);
+        c->wakePending_ = false;
+    }
+    int& at = c->hookIndex_[kUpdateHook];
+    if (at < 0) return;
+    hookLists_[kUpdateHook][static_cast<size_t>(at)] = nullptr;
+    at = -1;
+    updatersDirty_ = true;
+}
+
+void Engine::WakeUpdate(Component* c) {
+    // One that is not among the updaters joins them whole when enabled.
+    if (c->updateIndex_ < 0 || c->wakePending_ || !(c->frameHooks() & (1 << kUpdateHook))) return;
+    c->wakePending_ = true;
+    woken_.push_back(c);
+}
+
+void Engine::RejoinWokenUpdaters() {
+    auto& list = hookLists_[kUpdateHook];
+    for (Component* c : woken_) {
+        c->wakePending_ = false;
+        // The list is in the order of joining (apart from emptied slots):
+        // the woken one goes before the first that joined after it.
+        auto at = std::find_if(list.begin(), list.end(),
+                               [c](Component* o) { return o && o->joinOrder_ > c->joinOrder_; });
+        for (auto it = list.insert(at, c); it != list.end(); ++it)
+            if (*it) (*it)->hookIndex_[kUpdateHook] = static_cast<int>(it - list.begin());
+    }
+    woken_.clear();
 }
 
 void Engine::DispatchFocus(bool focused) {
