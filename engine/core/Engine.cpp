@@ -139,13 +139,15 @@ void Engine::Step(double realDelta) {
     if (updatersDirty_) {
         std::erase(updaters_, nullptr);
         for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int>(i);
-        for (int h = 0; h < kFrameHookCount; ++h) {
-            auto& list = hookLists_[h];
-            std::erase(list, nullptr);
-            for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = static_cast<int>(i);
-        }
         updatersDirty_ = false;
     }
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (!(hooksDirty_ & (1 << h))) continue;
+        auto& list = hookLists_[h];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = static_cast<int>(i);
+    }
+    hooksDirty_ = 0;
     phase_ = FramePhase::Time;
 }
 
@@ -220,6 +222,7 @@ void Engine::LeaveUpdaters(Component* c) {
         if (c->hookIndex_[h] < 0) continue;
         hookLists_[h][static_cast<size_t>(c->hookIndex_[h])] = nullptr;
         c->hookIndex_[h] = -1;
+        hooksDirty_ |= 1 << h;
     }
     updatersDirty_ = true;
     if (c->wakePending_) {
@@ -237,7 +240,7 @@ void Engine::SleepUpdate(Component* c) {
     if (at < 0) return;
     hookLists_[kUpdateHook][static_cast<size_t>(at)] = nullptr;
     at = -1;
-    updatersDirty_ = true;
+    hooksDirty_ |= 1 << kUpdateHook;
 }
 
 void Engine::WakeUpdate(Component* c) {
