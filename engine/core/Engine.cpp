@@ -136,10 +136,12 @@ void Engine::Step(double realDelta) {
     // 12. Destruction
     phase_ = FramePhase::Destruction;
     ProcessDestroyQueue();
-    if (updatersDirty_) {
+    // The long list of every updater is swept once half of it is holes; the
+    // short hook lists, walked every frame, at once.
+    if (updaterHoles_ > 0 && updaterHoles_ * 2 >= updaters_.size()) {
         std::erase(updaters_, nullptr);
         for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int>(i);
-        updatersDirty_ = false;
+        updaterHoles_ = 0;
     }
     for (int h = 0; h < kFrameHookCount; ++h) {
         if (!(hooksDirty_ & (1 << h))) continue;
@@ -224,7 +226,7 @@ void Engine::LeaveUpdaters(Component* c) {
         c->hookIndex_[h] = -1;
         hooksDirty_ |= 1 << h;
     }
-    updatersDirty_ = true;
+    ++updaterHoles_;
     if (c->wakePending_) {
         std::erase(woken_, c);
         c->wakePending_ = false;

@@ -119,9 +119,9 @@ class Engine {
     // Started, enabled components; and of those, the ones with each frame hook.
     std::vector<Component*> startList_, updaters_;
     std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
-    // Lists with emptied slots, compacted at the frame's end.
-    bool updatersDirty_ = false;
-    uint8_t hooksDirty_ = 0;  // bit per frame hook
+    // Emptied slots, compacted at the frame's end.
+    size_t updaterHoles_ = 0;
+    uint8_t hooksDirty_ = 0;  // bit per frame hook with some
     // Numbers the joins, which the hook lists keep in order; and the woken
     // components that go back to the Update list at its next pass.
     uint64_t joins_ = 0;
