@@ -87,7 +87,7 @@ void RoutineScheduler::Run(bool endOfFrame) {
     // in the next one: the end-of-frame pass is only for those that wait on it.
     if (endOfFrame) {
         if (!endOfFrameWaits_) return;
-        endOfFrameWaits_ = false;  // set again by every routine that waits on
+        endOfFrameWaits_ = false;  // set again by each routine that begins such a wait
     }
     const int64_t frame = Time::frameCount();
     bool drop = false;  // something finished or stopped
