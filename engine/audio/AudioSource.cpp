@@ -57,6 +57,7 @@ void AudioSource::Play() {
     main_.scale = 1;
     Begin(main_, 0);
     playing_ = true;
+    WakeUpdate();
 }
 
 void AudioSource::Stop() {
@@ -85,6 +86,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     v.clip = std::move(shot);
     v.scale = volumeScale;
     Begin(v, 0);
+    WakeUpdate();
 }
 
 bool AudioSource::isPlaying() const {
@@ -124,6 +126,12 @@ void AudioSource::Sync(Voice& v) {
 }
 
 void AudioSource::Update() {
+    // Most sources are silent most of the time: nothing to advance until
+    // the next Play.
+    if (!playing_ && shots_.empty()) {
+        SleepUpdate();
+        return;
+    }
     // The listener's pause and the source's own hold the clocks.
     float dt = paused_ || AudioListener::pause() ? 0.f : Time::unscaledDeltaTime();
     if (playing_) {

@@ -43,6 +43,18 @@ void Component::SetEnabled(bool e) {
     }
 }
 
+void Component::SleepUpdate() {
+    if (updateAsleep_) return;
+    updateAsleep_ = true;
+    Engine::Get().SleepUpdate(this);
+}
+
+void Component::WakeUpdate() {
+    if (!updateAsleep_) return;
+    updateAsleep_ = false;
+    Engine::Get().WakeUpdate(this);
+}
+
 RoutineHandle Component::StartRoutine(Routine r) {
     if (!owner_ || !owner_->activeInHierarchy() || destroying_) return {};
     return RoutineHandle(Engine::Get().routines().Start(this, std::move(r)));

@@ -51,6 +51,13 @@ class Component : public Object {
     virtual uint8_t frameHooks() const = 0;
 
   protected:
+    // A component with nothing to do in Update for a while leaves the Update
+    // pass, and WakeUpdate brings it back from the next pass on, in the place
+    // it had: the order of updates is as if it had stayed. Both hold while
+    // the component is disabled.
+    void SleepUpdate();
+    void WakeUpdate();
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -72,7 +79,9 @@ class Component : public Object {
     bool enabled_ = true;
     bool awoken_ = false, started_ = false, enableCalled_ = false;
     bool inStartList_ = false;
+    bool updateAsleep_ = false, wakePending_ = false;
     int updateIndex_ = -1;
+    uint64_t joinOrder_ = 0;  // when it last joined the engine's updaters
     std::array<int, kFrameHookCount> hookIndex_{-1, -1, -1};
     // Bumped when the component leaves the active hierarchy; routines started
     // before then stop at their next wait.

@@ -118,6 +118,7 @@ void Engine::Step(double realDelta) {
 
     // 7. Update, 8. Routines, 9. LateUpdate
     phase_ = FramePhase::Update;
+    RejoinWokenUpdaters();
     ForEachUpdater(kUpdateHook, &Component::Update);
     phase_ = FramePhase::Routines;
     routines_.Run(false);
@@ -135,16 +136,20 @@ void Engine::Step(double realDelta) {
     // 12. Destruction
     phase_ = FramePhase::Destruction;
     ProcessDestroyQueue();
-    if (updatersDirty_) {
+    // The long list of every updater is swept once half of it is holes; the
+    // short hook lists, walked every frame, at once.
+    if (updaterHoles_ > 0 && updaterHoles_ * 2 >= updaters_.size()) {
         std::erase(updaters_, nullptr);
         for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = static_cast<int>(i);
-        for (int h = 0; h < kFrameHookCount; ++h) {
-            auto& list = hookLists_[h];
-            std::erase(list, nullptr);
-            for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = static_cast<int>(i);
-        }
-        updatersDirty_ = false;
+        updaterHoles_ = 0;
     }
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (!(hooksDirty_ & (1 << h))) continue;
+        auto& list = hookLists_[h];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = static_cast<int>(i);
+    }
+    hooksDirty_ = 0;
     phase_ = FramePhase::Time;
 }
 
@@ -199,10 +204,12 @@ void Engine::ComponentDisabled(Component* c) {
 
 void Engine::JoinUpdaters(Component* c) {
     c->updateIndex_ = static_cast<int>(updaters_.size());
+    c->joinOrder_ = ++joins_;
     updaters_.push_back(c);
     const uint8_t hooks = c->frameHooks();
     for (int h = 0; h < kFrameHookCount; ++h) {
         if (!(hooks & (1 << h))) continue;
+        if (h == kUpdateHook && c->updateAsleep_) continue;
         c->hookIndex_[h] = static_cast<int>(hookLists_[h].size());
         hookLists_[h].push_back(c);
     }
@@ -217,8 +224,46 @@ void Engine::LeaveUpdaters(Component* c) {
         if (c->hookIndex_[h] < 0) continue;
         hookLists_[h][static_cast<size_t>(c->hookIndex_[h])] = nullptr;
         c->hookIndex_[h] = -1;
+        hooksDirty_ |= 1 << h;
     }
-    updatersDirty_ = true;
+    ++updaterHoles_;
+    if (c->wakePending_) {
+        std::erase(woken_, c);
+        c->wakePending_ = false;
+    }
+}
+
+void Engine::SleepUpdate(Component* c) {
+    if (c->wakePending_) {
+        std::erase(woken_, c);
+        c->wakePending_ = false;
+    }
+    int& at = c->hookIndex_[kUpdateHook];
+    if (at < 0) return;
+    hookLists_[kUpdateHook][static_cast<size_t>(at)] = nullptr;
+    at = -1;
+    hooksDirty_ |= 1 << kUpdateHook;
+}
+
+void Engine::WakeUpdate(Component* c) {
+    // One that is not among the updaters joins them whole when enabled.
+    if (c->updateIndex_ < 0 || c->wakePending_ || !(c->frameHooks() & (1 << kUpdateHook))) return;
+    c->wakePending_ = true;
+    woken_.push_back(c);
+}
+
+void Engine::RejoinWokenUpdaters() {
+    auto& list = hookLists_[kUpdateHook];
+    for (Component* c : woken_) {
+        c->wakePending_ = false;
+        // The list is in the order of joining (apart from emptied slots):
+        // the woken one goes before the first that joined after it.
+        auto at = std::find_if(list.begin(), list.end(),
+                               [c](Component* o) { return o && o->joinOrder_ > c->joinOrder_; });
+        for (auto it = list.insert(at, c); it != list.end(); ++it)
+            if (*it) (*it)->hookIndex_[kUpdateHook] = static_cast<int>(it - list.begin());
+    }
+    woken_.clear();
 }
 
 void Engine::DispatchFocus(bool focused) {

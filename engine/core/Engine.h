@@ -91,6 +91,8 @@ class Engine {
     // Used by objects and components.
     void ComponentEnabled(Component* c);
     void ComponentDisabled(Component* c);
+    void SleepUpdate(Component* c);
+    void WakeUpdate(Component* c);
     void QueueDestroy(GameObject* obj);
     void QueueDestroy(Component* c);
     void RequestSceneLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
@@ -106,6 +108,7 @@ class Engine {
     void DestroyNow(Component* c);
     void JoinUpdaters(Component* c);
     void LeaveUpdaters(Component* c);
+    void RejoinWokenUpdaters();
     void ProcessDestroyQueue();
     void DispatchFocus(bool focused);
 
@@ -116,7 +119,13 @@ class Engine {
     // Started, enabled components; and of those, the ones with each frame hook.
     std::vector<Component*> startList_, updaters_;
     std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
-    bool updatersDirty_ = false;
+    // Emptied slots, compacted at the frame's end.
+    size_t updaterHoles_ = 0;
+    uint8_t hooksDirty_ = 0;  // bit per frame hook with some
+    // Numbers the joins, which the hook lists keep in order; and the woken
+    // components that go back to the Update list at its next pass.
+    uint64_t joins_ = 0;
+    std::vector<Component*> woken_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::shared_ptr<AsyncOperation> pendingLoad_;

@@ -44,6 +44,7 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     s->current = h;
     s->wait = kind;
     s->frame = Time::frameCount();
+    if (kind == WaitKind::EndOfFrame && s->scheduler) s->scheduler->endOfFrameWaits_ = true;
     if (kind == WaitKind::Seconds)
         s->until = Time::time() + amount;
     else if (kind == WaitKind::RealSeconds)
@@ -61,6 +62,7 @@ void RoutineHandle::Stop() {
 
 std::weak_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine r) {
     auto s = std::make_shared<RoutineState>();
+    s->scheduler = this;
     s->owner = owner;
     s->ownerLife = owner ? owner->lifeToken() : nullptr;
     s->ownerEpoch = owner ? owner->routineEpoch_ : 0;
@@ -81,17 +83,32 @@ void RoutineScheduler::Resume(RoutineState& s) {
 }
 
 void RoutineScheduler::Run(bool endOfFrame) {
+    // Routines stopped for a dead owner after the frame's routine phase go
+    // in the next one: the end-of-frame pass is only for those that wait on it.
+    if (endOfFrame) {
+        if (!endOfFrameWaits_) return;
+        endOfFrameWaits_ = false;  // set again by each routine that begins such a wait
+    }
     const int64_t frame = Time::frameCount();
+    bool drop = false;  // something finished or stopped
     // Routines started during this pass are in the list already, but their
     // waits began in this frame, so the frame check below skips them.
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineState& s = *routines_[i];
-        if (s.stopped || s.Finished() || s.running) continue;
+        if (s.stopped || s.Finished()) {
+            drop = true;
+            continue;
+        }
+        if (s.running) {
+            if (s.wait == WaitKind::EndOfFrame) endOfFrameWaits_ = true;
+            continue;
+        }
         // A destroyed owner's routines end at once, even before the frame's
         // end frees it.
         if (s.owner && (!s.ownerLife->alive || s.owner->routineEpoch_ != s.ownerEpoch ||
                         s.owner->IsDestroying() || s.owner->gameObject()->IsDestroying())) {
             s.stopped = true;
+            drop = true;
             continue;
         }
         bool ready = false;
@@ -114,13 +131,16 @@ void RoutineScheduler::Run(bool endOfFrame) {
             case WaitKind::None:
                 break;
         }
-        if (ready) Resume(s);
+        if (!ready) continue;
+        Resume(s);
+        if (s.stopped || s.Finished()) drop = true;
     }
     // Drop the finished and stopped ones; their frames are destroyed here,
     // never while they run.
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) {
-        return !s->running && (s->stopped || s->Finished());
-    });
+    if (drop)
+        std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) {
+            return !s->running && (s->stopped || s->Finished());
+        });
 }
 
 void RoutineScheduler::StopAll(Component* owner) {

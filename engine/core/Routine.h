@@ -79,7 +79,10 @@ class Routine {
 
 enum class WaitKind : uint8_t { None, NextFrame, Seconds, RealSeconds, Predicate, EndOfFrame };
 
+class RoutineScheduler;
+
 struct RoutineState {
+    RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
     std::shared_ptr<detail::Life> ownerLife;
     uint32_t ownerEpoch = 0;
@@ -164,8 +167,12 @@ class RoutineScheduler {
     size_t count() const { return routines_.size(); }
 
   private:
+    friend struct detail::WaitAwaiter;
     void Resume(RoutineState& s);
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Whether a routine may wait for the end of the frame: without one the
+    // end-of-frame pass has nothing to resume and is skipped.
+    bool endOfFrameWaits_ = false;
 };
 
 }  // namespace engine

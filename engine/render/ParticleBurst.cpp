@@ -31,9 +31,15 @@ void ParticleBurst::Play() {
         float v = speed * (1 - rng.Range(0.f, Clamp01(speedVariation)));
         particles_.push_back({origin, {std::cos(a) * v, std::sin(a) * v}, 0});
     }
+    WakeUpdate();
 }
 
 void ParticleBurst::Update() {
+    // An idle burst waits for Play(); its clock only counts between repeats.
+    if (particles_.empty() && !repeating_) {
+        SleepUpdate();
+        return;
+    }
     float dt = Time::deltaTime();
     for (Particle& p : particles_) {
         p.velocity.y -= gravity * dt;

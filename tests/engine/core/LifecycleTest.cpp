@@ -92,6 +92,69 @@ TEST_F(LifecycleTest, FrameHooksReachEveryClassThatDeclaresOrInheritsThem) {
     EXPECT_EQ(both->calls, "ULULUL");
 }
 
+// Updates that can be put to sleep, and that may wake another from Update.
+class Sleeper : public Component {
+    THC_COMPONENT(Sleeper, Component)
+  public:
+    std::string label;
+    std::vector<std::string>* log = nullptr;
+    Sleeper* wakes = nullptr;
+    void Sleep() { SleepUpdate(); }
+    void Wake() { WakeUpdate(); }
+
+  protected:
+    void Update() override {
+        log->push_back(label);
+        if (wakes) std::exchange(wakes, nullptr)->Wake();
+    }
+};
+THC_REGISTER_COMPONENT(Sleeper)
+
+TEST_F(LifecycleTest, ASleepingUpdateWakesInItsOldPlace) {
+    auto add = [&](const char* label) {
+        auto* c = GameObject::Create(label)->AddComponent<Sleeper>();
+        c->label = label;
+        c->log = &log;
+        return c;
+    };
+    auto frame = [&] {
+        engine.Step(1.0 / 60);
+        return Take();
+    };
+    using Order = std::vector<std::string>;
+    Sleeper* a = add("a");
+    Sleeper* s = add("s");
+    add("b");
+    EXPECT_EQ(frame(), (Order{"a", "s", "b"}));
+    s->Sleep();
+    EXPECT_EQ(frame(), (Order{"a", "b"}));
+    add("c");
+    s->Wake();
+    EXPECT_EQ(frame(), (Order{"a", "s", "b", "c"})) << "back before those that came later";
+
+    // Woken during the pass, it updates from the next one.
+    s->Sleep();
+    a->wakes = s;
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
+    EXPECT_EQ(frame(), (Order{"a", "s", "b", "c"}));
+
+    // Asleep through a disable; enabled again, it joins at the end.
+    s->Sleep();
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
+    s->Wake();
+    EXPECT_EQ(frame(), (Order{"a", "b", "c", "s"}));
+
+    // Woken and disabled before the next pass, it stays out until enabled.
+    s->Sleep();
+    s->Wake();
+    s->SetEnabled(false);
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
+    s->SetEnabled(true);
+    EXPECT_EQ(frame(), (Order{"a", "b", "c", "s"}));
+}
+
 // Lookups by type: through the bases a class declares, for a class that
 // declares none of its own, and for an interface beside the component base.
 class Undeclared : public LateAndUpdate {};

@@ -129,6 +129,25 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"end of frame 2"}));
 }
 
+Routine EndOfFrameAfterOtherWaits(std::vector<std::string>& log) {
+    co_await Seconds(0.05);
+    for (int i = 0; i < 2; ++i) {
+        co_await EndOfFrame();
+        log.push_back("end of frame " + std::to_string(Time::frameCount()));
+    }
+    co_await NextFrame();
+    co_await EndOfFrame();
+    log.push_back("end of frame " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsBegunInAnyPhaseResume) {
+    // Begun in the routine phase, again in the end-of-frame pass itself, and
+    // while no other routine waits for the end of a frame.
+    host->StartRoutine(EndOfFrameAfterOtherWaits(log));
+    Frames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"end of frame 3", "end of frame 4", "end of frame 5"}));
+}
+
 Routine Forever(int& ticks) {
     for (;;) {
         ++ticks;
