@@ -44,10 +44,9 @@ class RestingPointerRaycast {
   private:
     struct CanvasAnswer {
         const Canvas* canvas = nullptr;
-        uint64_t layoutChanges = 0, hierarchyVersion = 0;
+        uint64_t layoutChanges = 0, hierarchyVersion = 0, targetChanges = 0;
         Vec2 point;
         Mat4 canvasToWorld;
-        std::vector<uint8_t> targets;  // raycastTarget of each element, in draw order
         Graphic* hit = nullptr;
     };
     Graphic* RaycastInterface(Vec2 screenPoint);

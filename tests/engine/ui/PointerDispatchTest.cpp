@@ -52,10 +52,10 @@ TEST_F(PointerDispatchTest, ADisabledButtonIgnoresClicksButStillCovers) {
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(TakeLog().empty());
     // A hidden or non-target element covers nothing.
-    buttonImage->raycastTarget = false;
+    buttonImage->SetRaycastTarget(false);
     Click({150, 150});
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Enter", "Crate:Down", "Crate:Up", "Crate:Click"}));
-    buttonImage->raycastTarget = true;
+    buttonImage->SetRaycastTarget(true);
     buttonImage->gameObject()->SetActive(false);
     Click({150, 150});
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Down", "Crate:Up", "Crate:Click"}));
@@ -137,10 +137,10 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
     // window's height changes.
     GameObject* box = MakeRect("Box", slideCanvas, {0, 0}, {1280, 720});
     box->rectTransform()->SetAnchors({1, 1}, {1, 1});
-    box->rectTransform()->pivot = {1, 1};
+    box->rectTransform()->SetPivot({1, 1});
     Image* panel = MakeImage("Panel", box, {600, 400}, {100, 100});
     GameObject* animated = MakeImage("Clock", slideCanvas, {0, 600}, {50, 50})->gameObject();
-    animated->GetComponent<Image>()->raycastTarget = false;
+    animated->GetComponent<Image>()->SetRaycastTarget(false);
     Log(panel->gameObject());
     RectTransform& rt = *panel->rectTransform();
     Input::InjectPointerMove({650, 450});
@@ -155,12 +155,12 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
     const Change changes[] = {
         {"slid away",
          [&] {
-             rt.anchoredPosition = {100, 400};
+             rt.SetAnchoredPosition({100, 400});
          },
          "Panel:Exit"},
         {"slid back",
          [&] {
-             rt.anchoredPosition = {600, 400};
+             rt.SetAnchoredPosition({600, 400});
          },
          "Panel:Enter"},
         {"something else moved",
@@ -170,22 +170,22 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
          ""},
         {"shrunk",
          [&] {
-             rt.sizeDelta = {10, 10};
+             rt.SetSizeDelta({10, 10});
          },
          "Panel:Exit"},
         {"grown",
          [&] {
-             rt.sizeDelta = {100, 100};
+             rt.SetSizeDelta({100, 100});
          },
          "Panel:Enter"},
         {"its parent's pivot moved",
          [&] {
-             box->rectTransform()->pivot = {0.5f, 0.5f};
+             box->rectTransform()->SetPivot({0.5f, 0.5f});
          },
          "Panel:Exit"},
         {"its parent's pivot back",
          [&] {
-             box->rectTransform()->pivot = {1, 1};
+             box->rectTransform()->SetPivot({1, 1});
          },
          "Panel:Enter"},
         {"moved by its transform",
@@ -198,22 +198,22 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
              panel->transform().SetLocalScale({1, 1, 1});
          },
          "Panel:Enter"},
-        {"taking no clicks", [&] { panel->raycastTarget = false; }, "Panel:Exit"},
-        {"taking clicks", [&] { panel->raycastTarget = true; }, "Panel:Enter"},
+        {"taking no clicks", [&] { panel->SetRaycastTarget(false); }, "Panel:Exit"},
+        {"taking clicks", [&] { panel->SetRaycastTarget(true); }, "Panel:Enter"},
         {"the window grew", [&] { Screen::headless().SetSize(1280, 1000); }, "Panel:Exit"},
         {"the window back", [&] { Screen::headless().SetSize(1280, 720); }, "Panel:Enter"},
         {"the canvas scaled", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 0.5f; }, "Panel:Exit"},
         {"the canvas scale back", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 1; },
          "Panel:Enter"},
-        {"the clock taking clicks", [&] { animated->GetComponent<Image>()->raycastTarget = true; }, ""},
+        {"the clock taking clicks", [&] { animated->GetComponent<Image>()->SetRaycastTarget(true); }, ""},
         {"the clock slid under the pointer",
          [&] {
-             animated->rectTransform()->anchoredPosition = {625, 425};
+             animated->rectTransform()->SetAnchoredPosition({625, 425});
          },
          "Panel:Exit"},
         {"the clock slid away",
          [&] {
-             animated->rectTransform()->anchoredPosition = {0, 600};
+             animated->rectTransform()->SetAnchoredPosition({0, 600});
          },
          "Panel:Enter"},
         {"covered by another canvas",
