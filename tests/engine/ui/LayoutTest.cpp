@@ -140,6 +140,22 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
              grid->cellSize = {70, 30};
          }},
         {"a grid cell hidden", [&] { cells[1]->SetActive(false); }},
+        {"a grid cell written over",
+         [&] {
+             cells[2]->rectTransform()->SetAnchoredPosition({999, 999});
+         }},
+        {"a grid switched off and a cell moved",
+         [&] {
+             grid->SetEnabled(false);
+             cells[0]->rectTransform()->SetAnchoredPosition({7, 7});
+         }},
+        {"a grid switched on again", [&] { grid->SetEnabled(true); }},
+        {"a hidden rect written twice, then shown",
+         [&] {
+             cells[1]->rectTransform()->SetSizeDelta({5, 5});
+             cells[1]->rectTransform()->SetPivot({0, 0});
+             cells[1]->SetActive(true);
+         }},
         {"a grid resized",
          [&] {
              list->rectTransform()->SetSizeDelta({120, 300});
@@ -155,13 +171,17 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
         c.make();
         Step();
         ExpectPlacedAsFromScratch(*canvasObj, c.what);
+        // The pass's own moves leave nothing noted for the next one.
+        EXPECT_FALSE(canvasObj->rectTransform()->branchDirty()) << c.what;
     }
     // Nothing changed: nothing moves.
     const Vec3 before = inner->transform().localPosition();
     const uint64_t stamp = inner->transform().writeStamp();
+    const uint64_t layoutChanges = canvas->layoutChanges();
     Step(3);
     EXPECT_EQ(inner->transform().localPosition(), before);
     EXPECT_EQ(inner->transform().writeStamp(), stamp);
+    EXPECT_EQ(canvas->layoutChanges(), layoutChanges);
 }
 
 TEST_F(LayoutTest, ScaleWithScreenSizeKeepsTheReferenceLayout) {
