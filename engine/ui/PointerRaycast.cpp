@@ -113,9 +113,20 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
 }
 
 PointerHit RestingPointerRaycast::Raycast(Vec2 screenPoint) {
-    if (Graphic* g = RaycastInterface(screenPoint)) return HitOn(g, screenPoint);
-    Vec3 w;
-    if (Collider2D* c = RaycastWorld(screenPoint, &w)) return {c->gameObject(), w, false};
+    WorldAnswer& a = world_;
+    if (Graphic* g = RaycastInterface(screenPoint)) {
+        a.known = false;
+        return HitOn(g, screenPoint);
+    }
+    const Camera* cam = Camera::main();
+    if (!cam) {
+        a.known = false;
+        return {};
+    }
+    const Vec3 w = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    if (!a.known || a.camera != cam || !(a.point == w) || a.setChanges != Collider2D::setChanges())
+        a = {true, cam, w, Collider2D::setChanges(), RaycastWorld(screenPoint)};
+    if (a.hit) return {a.hit->gameObject(), w, false};
     return {};
 }
 

@@ -233,6 +233,82 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
     }
 }
 
+// Over the world a still pointer keeps its answer while its point in the
+// world stays put; moving the pointer or the camera, switching click areas
+// on or off and the interface uncovering the point all test again.
+TEST_F(PointerDispatchTest, ARestingPointerOverTheWorldTestsWhenItsPointMoves) {
+    GameObject* cam = SceneManager::ActiveScene()->GetRootGameObjects().front();
+    ASSERT_EQ(cam->name(), "Main Camera");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> heard;
+    };
+    const Change changes[] = {
+        {"onto the crate",
+         [&] {
+             Input::InjectPointerMove({250, 150});
+         },
+         {"Crate:Enter"}},
+        {"the crate walked away unseen",
+         [&] {
+             world->transform().SetPosition({6, 4, 0});
+         },
+         {}},
+        {"the pointer moved",
+         [&] {
+             Input::InjectPointerMove({251, 150});
+         },
+         {"Crate:Exit"}},
+        {"the crate back",
+         [&] {
+             world->transform().SetPosition({-6, -4, 0});
+         },
+         {}},
+        {"the camera moved",
+         [&] {
+             cam->transform().SetPosition({0.01f, 0, -10});
+         },
+         {"Crate:Enter"}},
+        {"the crate switched off",
+         [&] { world->GetComponent<BoxCollider2D>()->SetEnabled(false); },
+         {"Crate:Exit"}},
+        {"the crate switched on",
+         [&] { world->GetComponent<BoxCollider2D>()->SetEnabled(true); },
+         {"Crate:Enter"}},
+        {"covered by the button",
+         [&] {
+             buttonImage->rectTransform()->SetAnchoredPosition({200, 100});
+         },
+         {"Crate:Exit"}},
+        {"the crate walked away under the button",
+         [&] {
+             world->transform().SetPosition({6, 4, 0});
+         },
+         {}},
+        {"uncovered",
+         [&] {
+             buttonImage->rectTransform()->SetAnchoredPosition({100, 100});
+         },
+         {}},
+        {"the crate back, unseen",
+         [&] {
+             world->transform().SetPosition({-6, -4, 0});
+         },
+         {}},
+        {"the pointer back",
+         [&] {
+             Input::InjectPointerMove({250, 150});
+         },
+         {"Crate:Enter"}},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Step();
+        EXPECT_EQ(TakeLog(), c.heard) << c.what;
+    }
+}
+
 TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOnTheSameObject) {
     GameObject* other = MakeImage("Other", canvas, {300, 400}, {100, 100})->gameObject();
     Log(other);
