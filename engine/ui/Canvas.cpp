@@ -165,21 +165,30 @@ Affine2 Canvas::CanvasToPixels(int w, int h) const {
 
 void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
     // Which canvases are roots only changes with the tree; their sorting
-    // order may change any time.
-    static std::vector<Canvas*> roots;
+    // order may change any time, and is compared against the one they were
+    // last sorted by.
+    static std::vector<Canvas*> roots, sorted;
+    static std::vector<int> sortedBy;  // each root's sortingOrder, in roots' order
     static uint64_t rootsVersion = ~uint64_t{0};
-    if (rootsVersion != GameObject::hierarchyVersion()) {
+    bool same = rootsVersion == GameObject::hierarchyVersion();
+    if (!same) {
         roots.clear();
         for (Canvas* c : Registry())
             if (c->isActiveAndEnabled() && ui::RootCanvasOf(*c->gameObject()) == c) roots.push_back(c);
         rootsVersion = GameObject::hierarchyVersion();
     }
-    out = roots;
-    // A stable insertion sort: a handful of canvases, sorted twice a frame,
-    // without the buffer a library stable sort allocates each time.
-    for (size_t i = 1; i < out.size(); ++i)
-        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
-            std::swap(out[j], out[j - 1]);
+    for (size_t i = 0; same && i < roots.size(); ++i) same = roots[i]->sortingOrder == sortedBy[i];
+    if (!same) {
+        sortedBy.clear();
+        for (Canvas* c : roots) sortedBy.push_back(c->sortingOrder);
+        sorted = roots;
+        // A stable insertion sort: a handful of canvases, without the
+        // buffer a library stable sort allocates each time.
+        for (size_t i = 1; i < sorted.size(); ++i)
+            for (size_t j = i; j > 0 && sorted[j]->sortingOrder < sorted[j - 1]->sortingOrder; --j)
+                std::swap(sorted[j], sorted[j - 1]);
+    }
+    out = sorted;
 }
 
 const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {

@@ -124,11 +124,9 @@ class Canvas : public Component {
     // The canvas and its rects in layout order (node 0 is the canvas), kept
     // until the object tree changes; the layout pass keeps its notes in it.
     std::vector<LayoutNode>& LayoutOrder();
-    // The nodes of LayoutOrder that hold a grid layout group.
-    const std::vector<uint32_t>& GridNodes() {
-        LayoutOrder();
-        return gridNodes_;
-    }
+    // The nodes of LayoutOrder that hold a grid layout group (after a call
+    // to LayoutOrder).
+    const std::vector<uint32_t>& GridNodes() const { return gridNodes_; }
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         t.Field("renderMode", &Canvas::renderMode)

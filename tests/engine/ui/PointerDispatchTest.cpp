@@ -143,6 +143,7 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
     animated->GetComponent<Image>()->SetRaycastTarget(false);
     Log(panel->gameObject());
     RectTransform& rt = *panel->rectTransform();
+    GameObject* top = nullptr;
     Input::InjectPointerMove({650, 450});
     Step();
     ASSERT_EQ(TakeLog(), (std::vector<std::string>{"Panel:Enter"}));
@@ -218,8 +219,13 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
          "Panel:Enter"},
         {"covered by another canvas",
          [&] {
-             MakeImage("Cover", MakeCanvas("Top", 9), {600, 400}, {100, 100});
+             top = MakeCanvas("Top", 9);
+             MakeImage("Cover", top, {600, 400}, {100, 100});
          },
+         "Panel:Exit"},
+        {"the cover's canvas sorted below", [&] { top->GetComponent<Canvas>()->sortingOrder = 1; },
+         "Panel:Enter"},
+        {"the cover's canvas sorted above again", [&] { top->GetComponent<Canvas>()->sortingOrder = 3; },
          "Panel:Exit"},
     };
     for (const Change& c : changes) {
