@@ -153,13 +153,13 @@ void BuildInterface() {
         auto* rt = cell->rectTransform();
         rt->SetAnchors({0, 0}, {0, 0});
         const int row = i / 10, column = i % 10;
-        rt->anchoredPosition = {60.f + column * 120.f, 40.f + row * 66.f};
-        rt->sizeDelta = {110, 60};
+        rt->SetAnchoredPosition({60.f + column * 120.f, 40.f + row * 66.f});
+        rt->SetSizeDelta({110, 60});
         auto* img = cell->AddComponent<Image>();
         img->sprite = panel;
         auto* label = GameObject::Create("Label", cell, true);
         label->rectTransform()->SetAnchors({0, 0}, {1, 1});
-        label->rectTransform()->sizeDelta = {0, 0};
+        label->rectTransform()->SetSizeDelta({0, 0});
         auto* text = label->AddComponent<Text>();
         text->text = "Item " + std::to_string(i);
         text->fontSize = 18;

@@ -30,7 +30,7 @@ void BuildMenu() {
     canvas->AddComponent<Canvas>();
     auto* panel = GameObject::Create("Panel", canvas, true);
     panel->rectTransform()->SetAnchors({0, 0}, {1, 1});
-    panel->rectTransform()->sizeDelta = {-100, -100};
+    panel->rectTransform()->SetSizeDelta({-100, -100});
     auto* grid = panel->AddComponent<GridLayoutGroup>();
     grid->cellSize = {100, 50};
     grid->spacing = {10, 10};
@@ -42,8 +42,8 @@ void BuildMenu() {
         b->AddComponent<Button>();
         auto* label = GameObject::Create("Label", b, true);
         label->rectTransform()->SetAnchors({0, 0}, {1, 1});
-        label->rectTransform()->sizeDelta = {0, 0};
-        label->AddComponent<Text>()->raycastTarget = false;
+        label->rectTransform()->SetSizeDelta({0, 0});
+        label->AddComponent<Text>()->SetRaycastTarget(false);
     }
     for (int i = 0; i < 100; ++i) {
         auto* crate = GameObject::Create("Crate");

@@ -337,11 +337,11 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map,
     t.SetLocalScale(src.transform().localScale());
     if (auto* sr = src.rectTransform()) {
         auto* dr = dst->rectTransform();
-        dr->anchorMin = sr->anchorMin;
-        dr->anchorMax = sr->anchorMax;
-        dr->pivot = sr->pivot;
-        dr->anchoredPosition = sr->anchoredPosition;
-        dr->sizeDelta = sr->sizeDelta;
+        dr->SetAnchorMin(sr->anchorMin());
+        dr->SetAnchorMax(sr->anchorMax());
+        dr->SetPivot(sr->pivot());
+        dr->SetAnchoredPosition(sr->anchoredPosition());
+        dr->SetSizeDelta(sr->sizeDelta());
     }
     for (auto& c : src.components()) {
         if (c->IsDestroying()) continue;

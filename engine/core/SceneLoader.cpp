@@ -80,17 +80,18 @@ void ReadTransform(const Json& j, GameObject& obj, LoadContext& ctx) {
         for (auto& [key, value] : r.items()) {
             std::string f = "rect." + key;
             if (key == "anchorMin")
-                rt.anchorMin = ReadValue<Vec2>(value, ctx, f.c_str());
+                rt.SetAnchorMin(ReadValue<Vec2>(value, ctx, f.c_str()));
             else if (key == "anchorMax")
-                rt.anchorMax = ReadValue<Vec2>(value, ctx, f.c_str());
+                rt.SetAnchorMax(ReadValue<Vec2>(value, ctx, f.c_str()));
             else if (key == "anchors") {  // one point for both
-                rt.anchorMin = rt.anchorMax = ReadValue<Vec2>(value, ctx, f.c_str());
+                const Vec2 anchor = ReadValue<Vec2>(value, ctx, f.c_str());
+                rt.SetAnchors(anchor, anchor);
             } else if (key == "pivot")
-                rt.pivot = ReadValue<Vec2>(value, ctx, f.c_str());
+                rt.SetPivot(ReadValue<Vec2>(value, ctx, f.c_str()));
             else if (key == "anchoredPosition")
-                rt.anchoredPosition = ReadValue<Vec2>(value, ctx, f.c_str());
+                rt.SetAnchoredPosition(ReadValue<Vec2>(value, ctx, f.c_str()));
             else if (key == "sizeDelta")
-                rt.sizeDelta = ReadValue<Vec2>(value, ctx, f.c_str());
+                rt.SetSizeDelta(ReadValue<Vec2>(value, ctx, f.c_str()));
             else {
                 ctx.field = f;
                 ctx.Fail("unknown field of a rect transform");

@@ -88,6 +88,16 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+void Transform::NoteRectWrite() {
+    static_cast<RectTransform*>(this)->NoteLayoutWrite();
+}
+
+void RectTransform::NoteLayoutWrite() {
+    placementDirty_ = true;
+    // Up to the first rect that already knows: the ones above it know too.
+    for (RectTransform* r = this; r && !r->branchDirty_; r = r->parentRect()) r->branchDirty_ = true;
+}
+
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = owner_->parent();
     return p ? p->rectTransform() : nullptr;
@@ -95,31 +105,33 @@ RectTransform* RectTransform::parentRect() const {
 
 Vec2 RectTransform::size() const {
     RectTransform* pr = parentRect();
-    return pr ? SizeIn(pr->size()) : sizeDelta;
+    return pr ? SizeIn(pr->size()) : sizeDelta_;
 }
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
     RectTransform* pr = parentRect();
     Vec2 ps = pr ? pr->size() : Vec2{};
+    Vec2 d = sizeDelta_;
     if (horizontal)
-        sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
+        d.x = value - ps.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta.y = value - ps.y * (anchorMax.y - anchorMin.y);
+        d.y = value - ps.y * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(d);
 }
 
 void RectTransform::ApplyLayout(Vec2 parentSize, Vec2 parentPivot) {
     // Anchor rectangle in the parent's pivot-relative space.
     Vec2 parentMin{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y};
-    Vec2 aMin{parentMin.x + anchorMin.x * parentSize.x, parentMin.y + anchorMin.y * parentSize.y};
-    Vec2 aMax{parentMin.x + anchorMax.x * parentSize.x, parentMin.y + anchorMax.y * parentSize.y};
+    Vec2 aMin{parentMin.x + anchorMin_.x * parentSize.x, parentMin.y + anchorMin_.y * parentSize.y};
+    Vec2 aMax{parentMin.x + anchorMax_.x * parentSize.x, parentMin.y + anchorMax_.y * parentSize.y};
     // The pivot sits at the anchor reference point plus the anchored position.
-    Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
-    Vec2 p = ref + anchoredPosition;
+    Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
+    Vec2 p = ref + anchoredPosition_;
     SetLocalPosition({p.x, p.y, pos_.z});
 }
 

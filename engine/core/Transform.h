@@ -7,6 +7,7 @@
 // than coming back as 269.99998 from the quaternion), so an animation that
 // turns one axis keeps the others exactly where they were; a rotation set any
 // other way reads back from the quaternion (angles in 0 ... 360).
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -58,7 +59,13 @@ class Transform {
   protected:
     friend class GameObject;
     void Invalidate();
-    void Touch() { writeStamp_ = ++writeClock_; }
+    void Touch() {
+        writeStamp_ = ++writeClock_;
+        if (isRect_) NoteRectWrite();
+    }
+    // A rect's layout hears of every write to its local values.
+    void NoteRectWrite();
+    bool isRect_ = false;
     Vec3 ReadEulerAngles() const;
     GameObject* owner_;
     Vec3 pos_{}, scale_{1, 1, 1};
@@ -75,35 +82,70 @@ class Transform {
 // The transform of interface objects: a rectangle placed inside the parent's
 // rectangle by anchors (fractions of the parent), a pivot (fraction of the
 // own rectangle), an anchored position and a size delta.
+//
+// The fields are written through setters so that the layout pass hears of
+// every change: a rect notes that it must be placed again, and every rect
+// above it up to the canvas that something below moved, so a still
+// interface is passed over at one look per canvas.
 class RectTransform : public Transform {
   public:
-    using Transform::Transform;
-    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{}, sizeDelta{100, 100};
+    explicit RectTransform(GameObject* owner) : Transform(owner) { isRect_ = true; }
 
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 v) { Write(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Write(anchorMax_, v); }
+    void SetPivot(Vec2 v) { Write(pivot_, v); }
+    void SetAnchoredPosition(Vec2 v) { Write(anchoredPosition_, v); }
+    void SetSizeDelta(Vec2 v) { Write(sizeDelta_, v); }
     void SetAnchors(Vec2 mn, Vec2 mx) {
-        anchorMin = mn;
-        anchorMax = mx;
+        Write(anchorMin_, mn);
+        Write(anchorMax_, mx);
     }
     // The rectangle in the parent rectangle's local space, pivot-relative
     // coordinates: x, y is the lower-left corner relative to this pivot.
     Rect rect() const;
     // Size of the rectangle given the parent's size.
     Vec2 SizeIn(Vec2 parentSize) const {
-        return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+        return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     }
     // The rectangle's size, from the parent's rect (or sizeDelta at the top).
     Vec2 size() const;
     // Convenience: sets sizeDelta so the rectangle is this wide/high.
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
-    // Places the object's local position from the parent's rectangle; the
-    // layout pass calls it for every interface object once a frame.
+    // Places the object's local position from the parent's rectangle.
     void ApplyLayout(Vec2 parentSize, Vec2 parentPivot);
 
+    // What the layout pass reads and clears. `placementDirty`: the fields or
+    // the local values were written since the pass last placed this rect.
+    // `branchDirty`: this rect or one below it is placement-dirty; every
+    // rect above a branch-dirty one is branch-dirty too, up to the top.
+    bool placementDirty() const { return placementDirty_; }
+    bool branchDirty() const { return branchDirty_; }
+    // Something the rect is placed from changed outside its fields (a grid
+    // above it was set up anew).
+    void NoteLayoutWrite();
+    // The layout pass at this rect: writes from now on stop here instead of
+    // climbing the tree, and MarkLaidOut clears them once it is placed.
+    void OpenForLayout() { branchDirty_ = true; }
+    void MarkLaidOut() { placementDirty_ = branchDirty_ = false; }
+
   private:
+    // Bit for bit, as the pass would see it: the same bits place the same.
+    void Write(Vec2& field, Vec2 v) {
+        if (std::bit_cast<uint64_t>(field) == std::bit_cast<uint64_t>(v)) return;
+        field = v;
+        NoteLayoutWrite();
+    }
     // The parent's rect transform; null at the top of an interface tree.
     RectTransform* parentRect() const;
+    Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
+    bool placementDirty_ = true, branchDirty_ = true;
 };
 
 }  // namespace engine

@@ -20,13 +20,19 @@ std::vector<Canvas*>& Registry() {
     return all;
 }
 
+// By the registered type, far cheaper than a dynamic cast over every
+// component of every rect.
+Graphic* AsGraphic(Component* c) {
+    return c->IsA(Graphic::StaticType()) ? static_cast<Graphic*>(c) : nullptr;
+}
+
 // laidOut turns false for an element with a rect below an object without
 // one, which the layout pass does not walk through.
 void CollectGraphics(const GameObject& obj, bool underPlainObject, std::vector<Graphic*>& out,
                      bool& laidOut) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
+        if (auto* g = AsGraphic(c.get()); g && g->isActiveAndEnabled()) {
             out.push_back(g);
             if (underPlainObject && obj.rectTransform()) laidOut = false;
         }
@@ -35,14 +41,17 @@ void CollectGraphics(const GameObject& obj, bool underPlainObject, std::vector<G
 }
 
 // Rects below an inactive or non-rect object are not laid out.
-void CollectLayout(GameObject& obj, uint32_t parent, std::vector<LayoutNode>& out) {
+void CollectLayout(GameObject& obj, uint32_t parent, std::vector<LayoutNode>& out,
+                   std::vector<uint32_t>& grids) {
     auto index = static_cast<uint32_t>(out.size());
     LayoutNode& node = out.emplace_back();
     node.rect = obj.rectTransform();
     node.grid = obj.GetComponent<GridLayoutGroup>();
     node.parent = parent;
+    if (node.grid) grids.push_back(index);
     for (GameObject* child : obj.children())
-        if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, index, out);
+        if (child->rectTransform() && child->activeSelf()) CollectLayout(*child, index, out, grids);
+    out[index].end = static_cast<uint32_t>(out.size());
 }
 
 Affine2 Compose(const Affine2& outer, const Mat4& inner) {
@@ -124,10 +133,13 @@ bool Canvas::FitToTarget() {
     int w = 0, h = 0;
     TargetSize(w, h);
     float sf = ScaleFactorFor(w, h);
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {};
-    rt->sizeDelta = {static_cast<float>(w) / sf, static_cast<float>(h) / sf};
     const Fit fit{w, h, sf};
+    // Unless someone wrote to it, the rect still holds the last fit.
+    if (fit == fit_ && !rt->placementDirty()) return false;
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({});
+    rt->SetSizeDelta({static_cast<float>(w) / sf, static_cast<float>(h) / sf});
     if (fit == fit_) return false;
     fit_ = fit;
     return true;
@@ -143,7 +155,7 @@ Affine2 Canvas::CanvasToPixels(int w, int h) const {
     float sf = ScaleFactorFor(w, h);
     RectTransform* rt = gameObject()->rectTransform();
     Vec2 size = rt ? rt->size() : Vec2{w / sf, h / sf};
-    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
     Affine2 m;
     m.a = {sf, 0};
     m.b = {0, -sf};
@@ -153,21 +165,30 @@ Affine2 Canvas::CanvasToPixels(int w, int h) const {
 
 void Canvas::AllInDrawOrder(std::vector<Canvas*>& out) {
     // Which canvases are roots only changes with the tree; their sorting
-    // order may change any time.
-    static std::vector<Canvas*> roots;
+    // order may change any time, and is compared against the one they were
+    // last sorted by.
+    static std::vector<Canvas*> roots, sorted;
+    static std::vector<int> sortedBy;  // each root's sortingOrder, in roots' order
     static uint64_t rootsVersion = ~uint64_t{0};
-    if (rootsVersion != GameObject::hierarchyVersion()) {
+    bool same = rootsVersion == GameObject::hierarchyVersion();
+    if (!same) {
         roots.clear();
         for (Canvas* c : Registry())
             if (c->isActiveAndEnabled() && ui::RootCanvasOf(*c->gameObject()) == c) roots.push_back(c);
         rootsVersion = GameObject::hierarchyVersion();
     }
-    out = roots;
-    // A stable insertion sort: a handful of canvases, sorted twice a frame,
-    // without the buffer a library stable sort allocates each time.
-    for (size_t i = 1; i < out.size(); ++i)
-        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
-            std::swap(out[j], out[j - 1]);
+    for (size_t i = 0; same && i < roots.size(); ++i) same = roots[i]->sortingOrder == sortedBy[i];
+    if (!same) {
+        sortedBy.clear();
+        for (Canvas* c : roots) sortedBy.push_back(c->sortingOrder);
+        sorted = roots;
+        // A stable insertion sort: a handful of canvases, without the
+        // buffer a library stable sort allocates each time.
+        for (size_t i = 1; i < sorted.size(); ++i)
+            for (size_t j = i; j > 0 && sorted[j]->sortingOrder < sorted[j - 1]->sortingOrder; --j)
+                std::swap(sorted[j], sorted[j - 1]);
+    }
+    out = sorted;
 }
 
 const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
@@ -183,7 +204,8 @@ const std::vector<Graphic*>& Canvas::GraphicsInDrawOrder() const {
 std::vector<LayoutNode>& Canvas::LayoutOrder() {
     if (layoutVersion_ != GameObject::hierarchyVersion()) {
         layout_.clear();
-        if (gameObject()->rectTransform()) CollectLayout(*gameObject(), 0, layout_);
+        gridNodes_.clear();
+        if (gameObject()->rectTransform()) CollectLayout(*gameObject(), 0, layout_, gridNodes_);
         layoutVersion_ = GameObject::hierarchyVersion();
     }
     return layout_;
@@ -195,7 +217,7 @@ void Canvas::MarkClickTargets() {
     for (size_t i = 0; i < nodes.size(); ++i) {
         bool target = false;
         for (auto& c : nodes[i].rect->gameObject()->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
+            if (auto* g = AsGraphic(c.get()); g && g->raycastTarget()) target = true;
         // Up the chain to the canvas, stopping at a rect already marked.
         for (size_t j = i; target && !nodes[j].holdsTarget; j = nodes[j].parent) {
             nodes[j].holdsTarget = true;

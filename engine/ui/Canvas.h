@@ -12,7 +12,6 @@
 // (Expand: the reference rectangle always fits, as a camera fitting its area
 // shows the world) or the larger (Shrink: the reference rectangle always
 // fills the target); with ConstantPixelSize the factor is scaleFactor.
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -27,39 +26,25 @@ namespace engine {
 class Graphic;
 class GridLayoutGroup;
 
-// The fields of a rect that its place in the parent's rectangle follows, bit
-// for bit.
-struct RectPlacement {
-    uint64_t anchorMin = 0, anchorMax = 0, pivot = 0, anchoredPosition = 0, sizeDelta = 0;
-    static RectPlacement Of(const RectTransform& rt) {
-        return {std::bit_cast<uint64_t>(rt.anchorMin), std::bit_cast<uint64_t>(rt.anchorMax),
-                std::bit_cast<uint64_t>(rt.pivot), std::bit_cast<uint64_t>(rt.anchoredPosition),
-                std::bit_cast<uint64_t>(rt.sizeDelta)};
-    }
-    bool operator==(const RectPlacement&) const = default;
-};
-
 // The layout pass's view of a canvas: its active rects depth first, each
-// after its parent, at index `parent`; `grid` is the rect's grid layout
-// group, if it has one.
+// after its parent, at index `parent`, the rects below it up to index `end`;
+// `grid` is the rect's grid layout group, if it has one.
 //
-// Each node also remembers what it was last placed from: its fields, its
-// transform's write stamp just after and the size it came to. A rect whose
-// fields and stamp read as then, under a parent whose size and pivot did not
-// change, stands where the pass would put it again, and is passed over.
+// A rect is placed again when it notes a write (see RectTransform) or its
+// parent's size or pivot changed; a branch that noted nothing under a parent
+// that kept its size is passed over whole, and so is a still canvas.
 struct LayoutNode {
     RectTransform* rect = nullptr;
     GridLayoutGroup* grid = nullptr;
-    uint32_t parent = 0;
+    uint32_t parent = 0, end = 0;
 
     bool placed = false;   // once laid out since the list was made
     bool resized = false;  // size or pivot changed in this pass
+    bool gridOn = false;   // the grid was active and enabled at the last pass
     // A click-taking element sits on this rect or below it, as the last
     // marking found (see Canvas::MarkClickTargets); until then every rect
     // counts.
     bool holdsTarget = true;
-    RectPlacement from{};
-    uint64_t stamp = 0;
     Vec2 size, pivot;
 };
 
@@ -139,6 +124,9 @@ class Canvas : public Component {
     // The canvas and its rects in layout order (node 0 is the canvas), kept
     // until the object tree changes; the layout pass keeps its notes in it.
     std::vector<LayoutNode>& LayoutOrder();
+    // The nodes of LayoutOrder that hold a grid layout group (after a call
+    // to LayoutOrder).
+    const std::vector<uint32_t>& GridNodes() const { return gridNodes_; }
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         t.Field("renderMode", &Canvas::renderMode)
@@ -179,6 +167,7 @@ class Canvas : public Component {
     } fit_;
     uint64_t layoutChanges_ = 0;
     std::vector<LayoutNode> layout_;
+    std::vector<uint32_t> gridNodes_;
     uint64_t layoutVersion_ = ~uint64_t{0};
 };
 

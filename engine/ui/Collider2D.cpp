@@ -24,10 +24,12 @@ const std::vector<Collider2D*>& Collider2D::All() {
 
 void Collider2D::OnEnable() {
     Registry().push_back(this);
+    ++setChanges_;
 }
 
 void Collider2D::OnDisable() {
     std::erase(Registry(), this);
+    ++setChanges_;
 }
 
 bool Collider2D::ToShape(Vec2 worldPoint, Vec2& local) const {

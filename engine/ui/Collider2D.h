@@ -2,6 +2,7 @@
 // Click areas of world objects: a box, a circle or a polygon in the object's
 // own space, moved by an offset. The pointer reaches them after the
 // interface, through the main camera.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ class Collider2D : public Component {
     // Every enabled click area on an active object, in the order they were
     // enabled.
     static const std::vector<Collider2D*>& All();
+    // Moves on whenever a click area is enabled or disabled (destroyed).
+    static uint64_t setChanges() { return setChanges_; }
 
     static void Reflect(TypeBuilder<Collider2D>& t) { t.Field("offset", &Collider2D::offset); }
 
@@ -28,6 +31,9 @@ class Collider2D : public Component {
     void OnDisable() override;
     // The world point in the object's own space, less the offset.
     bool ToShape(Vec2 worldPoint, Vec2& local) const;
+
+  private:
+    static inline uint64_t setChanges_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -95,7 +95,7 @@ void Dropdown::Show() {
 
     GameObject* blocker = GameObject::Create("Blocker", root, true);
     blocker->rectTransform()->SetAnchors({0, 0}, {1, 1});
-    blocker->rectTransform()->sizeDelta = {0, 0};
+    blocker->rectTransform()->SetSizeDelta({0, 0});
     blocker->AddComponent<Image>()->color = Color::Clear();
     auto* close = blocker->AddComponent<Button>();
     close->transition = SelectableTransition::None;
@@ -106,9 +106,9 @@ void Dropdown::Show() {
     list->SetName("Dropdown List");
     RectTransform& lrt = *list->rectTransform();
     lrt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    lrt.pivot = trt.pivot;
-    lrt.anchoredPosition = at.XY();
-    lrt.sizeDelta = size;
+    lrt.SetPivot(trt.pivot());
+    lrt.SetAnchoredPosition(at.XY());
+    lrt.SetSizeDelta(size);
     list_ = list;
     if (GameObject* first = list->Find(itemPath)) FillItems(*first, textPath);
     list->SetActive(true);
@@ -126,15 +126,16 @@ void Dropdown::FillItems(GameObject& first, const std::string& textPath) {
     // each further option.
     ui::LayoutBranch(first);
     const float height = first.rectTransform()->size().y;
-    list_->rectTransform()->sizeDelta.y += height * static_cast<float>(n - 1);
-    const Vec2 start = first.rectTransform()->anchoredPosition;
+    RectTransform& listRect = *list_->rectTransform();
+    listRect.SetSizeDelta(listRect.sizeDelta() + Vec2{0, height * static_cast<float>(n - 1)});
+    const Vec2 start = first.rectTransform()->anchoredPosition();
     std::vector<GameObject*> items{&first};
     for (int i = 1; i < n; ++i) items.push_back(GameObject::Instantiate(first, first.parent()));
     for (int i = 0; i < n; ++i) {
         GameObject& item = *items[static_cast<size_t>(i)];
         const std::string& text = options[static_cast<size_t>(i)].text;
         item.SetName("Item " + std::to_string(i) + ": " + text);
-        item.rectTransform()->anchoredPosition = start - Vec2{0, height * static_cast<float>(i)};
+        item.rectTransform()->SetAnchoredPosition(start - Vec2{0, height * static_cast<float>(i)});
         GameObject* label = item.Find(textPath);
         if (Text* t = label ? label->GetComponent<Text>() : nullptr) t->text = text;
         auto* toggle = item.GetComponent<Toggle>();

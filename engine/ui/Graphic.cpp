@@ -14,6 +14,12 @@ void Graphic::OnDisable() {
     GameObject::NoteHierarchyChanged();
 }
 
+void Graphic::SetRaycastTarget(bool on) {
+    if (on == raycastTarget_) return;
+    raycastTarget_ = on;
+    ++raycastTargetChanges_;
+}
+
 RectTransform* Graphic::rectTransform() const {
     return gameObject() ? gameObject()->rectTransform() : nullptr;
 }

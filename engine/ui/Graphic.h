@@ -2,6 +2,8 @@
 // Base of the visible interface elements (images, texts). An element lives
 // under a Canvas on an object with a rect transform; the canvas draws its
 // elements in hierarchy order, each through Draw.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/DrawList.h"
@@ -28,7 +30,10 @@ class Graphic : public Component {
   public:
     Color color = Color::White();
     // Whether pointer events can hit this element.
-    bool raycastTarget = true;
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on);
+    // Moves on whenever an element starts or stops taking clicks.
+    static uint64_t raycastTargetChanges() { return raycastTargetChanges_; }
 
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) this object; null outside any canvas.
@@ -47,7 +52,7 @@ class Graphic : public Component {
     bool ScreenToLocal(Vec2 screenPoint, Vec2& local) const;
 
     static void Reflect(TypeBuilder<Graphic>& t) {
-        t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+        t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget_);
     }
 
   protected:
@@ -55,6 +60,12 @@ class Graphic : public Component {
     // (elements that override these call them).
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // Read in from scene files before the element is first shown, which
+    // changes the tree anyway.
+    bool raycastTarget_ = true;
+    static inline uint64_t raycastTargetChanges_ = 0;
 };
 
 }  // namespace engine

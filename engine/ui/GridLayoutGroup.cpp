@@ -34,6 +34,7 @@ float AlignY(TextAnchor a) {
 THC_REGISTER_COMPONENT(GridLayoutGroup)
 
 void GridLayoutGroup::ArrangeChildren(Vec2 size) {
+    arranged_ = Settings::Of(*this);
     children_.clear();
     for (GameObject* c : gameObject()->children())
         if (c->activeSelf() && c->rectTransform()) children_.push_back(c->rectTransform());
@@ -82,8 +83,8 @@ void GridLayoutGroup::ArrangeChildren(Vec2 size) {
         const float left = startX + (cellSize.x + spacing.x) * static_cast<float>(x);
         const float top = startY + (cellSize.y + spacing.y) * static_cast<float>(y);
         rt.SetAnchors({0, 1}, {0, 1});
-        rt.sizeDelta = cellSize;
-        rt.anchoredPosition = {left + cellSize.x * rt.pivot.x, -top - cellSize.y * (1 - rt.pivot.y)};
+        rt.SetSizeDelta(cellSize);
+        rt.SetAnchoredPosition({left + cellSize.x * rt.pivot().x, -top - cellSize.y * (1 - rt.pivot().y)});
     }
 }
 

@@ -4,6 +4,10 @@
 // many as fit), with padding, spacing and an alignment of the whole block.
 // The layout pass asks it to arrange before it places the children; while the
 // component is disabled the children keep the places it last gave them.
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Text.h"
@@ -57,6 +61,9 @@ class GridLayoutGroup : public Component {
     // Sets the anchors, size and anchored position of every active child
     // for a rectangle of the given size.
     void ArrangeChildren(Vec2 size);
+    // True when a setting differs, bit for bit, from those the children
+    // were last arranged by: the layout pass arranges them again.
+    bool ChangedSinceArranged() const { return !(Settings::Of(*this) == arranged_); }
 
     static void Reflect(TypeBuilder<GridLayoutGroup>& t) {
         t.Field("padding", &GridLayoutGroup::padding)
@@ -70,6 +77,19 @@ class GridLayoutGroup : public Component {
     }
 
   private:
+    struct Settings {
+        std::array<int, 9> whole{};
+        std::array<uint32_t, 4> sizes{};
+        static Settings Of(const GridLayoutGroup& g) {
+            return {{g.padding.left, g.padding.right, g.padding.top, g.padding.bottom,
+                     static_cast<int>(g.startCorner), static_cast<int>(g.startAxis),
+                     static_cast<int>(g.childAlignment), static_cast<int>(g.constraint), g.constraintCount},
+                    {std::bit_cast<uint32_t>(g.cellSize.x), std::bit_cast<uint32_t>(g.cellSize.y),
+                     std::bit_cast<uint32_t>(g.spacing.x), std::bit_cast<uint32_t>(g.spacing.y)}};
+        }
+        bool operator==(const Settings&) const = default;
+    };
+    Settings arranged_;
     std::vector<RectTransform*> children_;  // reused every pass
 };
 

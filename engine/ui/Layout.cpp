@@ -13,47 +13,65 @@ void ArrangeIfGrid(GameObject& obj, Vec2 size) {
     if (grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(size);
 }
 
+// A grid set up anew (or switched on) arranges its children again in the
+// next pass, as if they had been written to.
+void NoteRearrangedGrids(Canvas& canvas, std::vector<LayoutNode>& nodes) {
+    for (uint32_t i : canvas.GridNodes()) {
+        LayoutNode& n = nodes[i];
+        const bool on = n.grid->isActiveAndEnabled();
+        if (on && (!n.gridOn || n.grid->ChangedSinceArranged())) n.rect->NoteLayoutWrite();
+        n.gridOn = on;
+    }
+}
+
 // Places every node below the first inside its parent's rectangle, parents
 // before children and a grid's children just after the grid has arranged
 // them: the order of a walk down the tree, without the recursion. A node is
-// placed again only when something it is placed from changed since the last
-// pass: its fields, its transform (written by someone else), or its parent's
-// size or pivot. Grids arrange every pass; the children they move show it in
-// their fields.
+// placed again only when it noted a write since the last pass or its
+// parent's size or pivot changed; a branch with nothing noted under a parent
+// of the same size is passed over whole, a still canvas at its first node.
 // True when a rect holding a click-taking element was placed again or the
 // canvas itself moved.
 bool LayoutNodes(std::vector<LayoutNode>& nodes) {
-    LayoutNode& top = nodes[0];
-    const Vec2 topSize = top.rect->size();
-    top.resized = !top.placed || !(topSize == top.size) || !(top.rect->pivot == top.pivot);
-    bool changed = top.resized || top.rect->writeStamp() != top.stamp;
+    LayoutNode* node = nodes.data();
+    LayoutNode& top = node[0];
+    RectTransform& topRect = *top.rect;
+    if (top.placed && !topRect.branchDirty()) return false;
+    const Vec2 topSize = topRect.size();
+    top.resized = !top.placed || !(topSize == top.size) || !(topRect.pivot() == top.pivot);
+    bool changed = top.resized || topRect.placementDirty();
     top.placed = true;
     top.size = topSize;
-    top.pivot = top.rect->pivot;
-    top.stamp = top.rect->writeStamp();
-    const size_t count = nodes.size();
-    LayoutNode* node = nodes.data();
-    for (size_t i = 0; i < count; ++i) {
+    top.pivot = topRect.pivot();
+    const auto count = static_cast<uint32_t>(nodes.size());
+    for (uint32_t i = 0; i < count; ++i) {
         LayoutNode& n = node[i];
+        RectTransform& rt = *n.rect;
         if (i > 0) {
             const LayoutNode& p = node[n.parent];
-            RectTransform& rt = *n.rect;
-            const RectPlacement from = RectPlacement::Of(rt);
-            if (p.resized || !n.placed || rt.writeStamp() != n.stamp || !(from == n.from)) {
+            if (n.placed && !p.resized && !rt.branchDirty()) {
+                i = n.end - 1;  // nothing below moved
+                continue;
+            }
+            // Writes from here on (the rect's own move, a grid's cells)
+            // stop at this rect, which is laid out below.
+            rt.OpenForLayout();
+            if (!n.placed || p.resized || rt.placementDirty()) {
                 rt.ApplyLayout(p.size, p.pivot);
                 const Vec2 size = rt.SizeIn(p.size);
-                n.resized = !n.placed || !(size == n.size) || !(rt.pivot == n.pivot);
+                n.resized = !n.placed || !(size == n.size) || !(rt.pivot() == n.pivot);
                 n.placed = true;
-                n.from = from;
-                n.stamp = rt.writeStamp();
                 n.size = size;
-                n.pivot = rt.pivot;
+                n.pivot = rt.pivot();
                 changed = changed || n.holdsTarget;
             } else {
                 n.resized = false;
             }
+        } else {
+            rt.OpenForLayout();
         }
         if (GridLayoutGroup* grid = n.grid; grid && grid->isActiveAndEnabled()) grid->ArrangeChildren(n.size);
+        rt.MarkLaidOut();
     }
     return changed;
 }
@@ -81,7 +99,9 @@ void LayoutAll() {
 void LayoutCanvas(Canvas& canvas) {
     bool changed = canvas.FitToTarget();
     std::vector<LayoutNode>& nodes = canvas.LayoutOrder();
-    if (!nodes.empty() && LayoutNodes(nodes)) changed = true;
+    if (nodes.empty()) return;
+    NoteRearrangedGrids(canvas, nodes);
+    if (LayoutNodes(nodes)) changed = true;
     if (changed) canvas.NoteLayoutChanged();
 }
 
@@ -93,7 +113,7 @@ void LayoutBranch(GameObject& obj) {
         RectTransform* prt = parent->rectTransform();
         Vec2 size = prt->size();
         ArrangeIfGrid(*parent, size);
-        chain[i - 1]->rectTransform()->ApplyLayout(size, prt->pivot);
+        chain[i - 1]->rectTransform()->ApplyLayout(size, prt->pivot());
     }
 }
 

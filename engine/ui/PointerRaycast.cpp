@@ -46,7 +46,7 @@ Graphic* RaycastCanvas(const Canvas& canvas, Vec2 screenPoint) {
     const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
     for (size_t j = graphics.size(); j-- > 0;) {
         Graphic* g = graphics[j];
-        if (!g->raycastTarget) continue;  // most pictures and texts take no clicks
+        if (!g->raycastTarget()) continue;  // most pictures and texts take no clicks
         RectTransform* rt = g->rectTransform();
         Vec2 local;
         if (rt && WorldPointToLocalPointInRectangle(*rt, world, local) && rt->rect().Contains(local))
@@ -67,13 +67,6 @@ bool SameBits(const Mat4& a, const Mat4& b) {
     return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
-bool SameTargets(const std::vector<Graphic*>& graphics, const std::vector<uint8_t>& targets) {
-    if (graphics.size() != targets.size()) return false;
-    for (size_t i = 0; i < graphics.size(); ++i)
-        if (graphics[i]->raycastTarget != targets[i]) return false;
-    return true;
-}
-
 PointerHit HitOn(Graphic* g, Vec2 screenPoint) {
     return {g->gameObject(), {screenPoint.x, screenPoint.y, 0}, true};
 }
@@ -91,17 +84,17 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
     const std::vector<Canvas*>& canvases = CanvasesInDrawOrder();
     answers_.resize(canvases.size());
     const uint64_t version = GameObject::hierarchyVersion();
+    const uint64_t targetChanges = Graphic::raycastTargetChanges();
     Graphic* found = nullptr;
     for (size_t i = canvases.size(); i-- > 0 && !found;) {
         Canvas& canvas = *canvases[i];
         CanvasAnswer& a = answers_[i];
-        const std::vector<Graphic*>& graphics = canvas.GraphicsInDrawOrder();
         // The canvas moves with the objects above it, unseen by the layout.
         const Mat4& canvasToWorld = canvas.gameObject()->transform().localToWorld();
         const bool knowable = canvas.AllGraphicsLaidOut();
         if (knowable && a.canvas == &canvas && a.layoutChanges == canvas.layoutChanges() &&
             a.hierarchyVersion == version && a.point == screenPoint &&
-            SameBits(a.canvasToWorld, canvasToWorld) && SameTargets(graphics, a.targets)) {
+            SameBits(a.canvasToWorld, canvasToWorld) && a.targetChanges == targetChanges) {
             found = a.hit;
             continue;
         }
@@ -111,8 +104,7 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
         a.hierarchyVersion = version;
         a.point = screenPoint;
         a.canvasToWorld = canvasToWorld;
-        a.targets.resize(graphics.size());
-        for (size_t j = 0; j < graphics.size(); ++j) a.targets[j] = graphics[j]->raycastTarget;
+        a.targetChanges = targetChanges;
         a.hit = found;
         // From here on only the rects holding click-taking elements count.
         if (knowable) canvas.MarkClickTargets();
@@ -121,9 +113,20 @@ Graphic* RestingPointerRaycast::RaycastInterface(Vec2 screenPoint) {
 }
 
 PointerHit RestingPointerRaycast::Raycast(Vec2 screenPoint) {
-    if (Graphic* g = RaycastInterface(screenPoint)) return HitOn(g, screenPoint);
-    Vec3 w;
-    if (Collider2D* c = RaycastWorld(screenPoint, &w)) return {c->gameObject(), w, false};
+    WorldAnswer& a = world_;
+    if (Graphic* g = RaycastInterface(screenPoint)) {
+        a.known = false;
+        return HitOn(g, screenPoint);
+    }
+    const Camera* cam = Camera::main();
+    if (!cam) {
+        a.known = false;
+        return {};
+    }
+    const Vec3 w = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    if (!a.known || a.camera != cam || !(a.point == w) || a.setChanges != Collider2D::setChanges())
+        a = {true, cam, w, Collider2D::setChanges(), RaycastWorld(screenPoint)};
+    if (a.hit) return {a.hit->gameObject(), w, false};
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class Graphic;
 class Collider2D;
@@ -35,8 +36,11 @@ PointerHit Raycast(Vec2 screenPoint);
 // click-taking elements did not change since the last test at the same point
 // gives its last answer again instead of testing every element. A panel that
 // slides under a resting pointer changes its canvas's layout, so the pointer
-// still finds it. The world is tested every time: its click areas move
-// without the interface knowing.
+// still finds it. The world is tested again when the pointer's point in the
+// world moves (the pointer or the camera moved), when click areas are
+// enabled or disabled, and after the interface covered the point: a click
+// area that walks under a still pointer is heard of when the pointer next
+// moves. Presses and releases always test afresh (see Raycast).
 class RestingPointerRaycast {
   public:
     PointerHit Raycast(Vec2 screenPoint);
@@ -44,14 +48,21 @@ class RestingPointerRaycast {
   private:
     struct CanvasAnswer {
         const Canvas* canvas = nullptr;
-        uint64_t layoutChanges = 0, hierarchyVersion = 0;
+        uint64_t layoutChanges = 0, hierarchyVersion = 0, targetChanges = 0;
         Vec2 point;
         Mat4 canvasToWorld;
-        std::vector<uint8_t> targets;  // raycastTarget of each element, in draw order
         Graphic* hit = nullptr;
+    };
+    struct WorldAnswer {
+        bool known = false;
+        const Camera* camera = nullptr;
+        Vec3 point;
+        uint64_t setChanges = 0;
+        Collider2D* hit = nullptr;
     };
     Graphic* RaycastInterface(Vec2 screenPoint);
     std::vector<CanvasAnswer> answers_;
+    WorldAnswer world_;
 };
 
 }  // namespace engine::ui

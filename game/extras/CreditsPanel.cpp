@@ -29,9 +29,9 @@ void CreditsPanel::AddLine(const engine::Text& line, const std::string& text) {
     // The content grows downward from its top edge, one line under another.
     auto* rect = copy->rectTransform();
     rect->SetAnchors({0, 1}, {1, 1});
-    rect->pivot = {0.5f, 1};
-    rect->anchoredPosition = {0, -contentHeight_};
-    contentHeight_ += rect->sizeDelta.y;
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -contentHeight_});
+    contentHeight_ += rect->sizeDelta().y;
     lines_.emplace_back(copy->GetComponent<engine::Text>());
 }
 
@@ -45,23 +45,25 @@ engine::Routine CreditsPanel::Build() {
             AddLine(*BodyText, text);
         }
     }
-    if (auto* rect = textParent->rectTransform()) rect->sizeDelta.y = contentHeight_;
+    if (auto* rect = textParent->rectTransform()) rect->SetSizeDelta({rect->sizeDelta().x, contentHeight_});
     HeaderText->gameObject()->SetActive(false);
     BodyText->gameObject()->SetActive(false);
     // Nothing shows until the lines start from below.
     ClipLines(6000);
     co_await engine::NextFrame();
-    if (auto* rect = textParent ? textParent->rectTransform() : nullptr) rect->anchoredPosition = {0, 6000};
+    if (auto* rect = textParent ? textParent->rectTransform() : nullptr) rect->SetAnchoredPosition({0, 6000});
     scrolling_ = true;
 }
 
 void CreditsPanel::Update() {
     auto* rect = textParent ? textParent->rectTransform() : nullptr;
     if (!rect || !scrolling_) return;
-    const float limit = (rect->sizeDelta.y + 600) / 2;
-    if (rect->anchoredPosition.y > limit) rect->anchoredPosition.y = -limit;
-    rect->anchoredPosition.y += ScrollSpeed * engine::Time::unscaledDeltaTime();
-    ClipLines(rect->anchoredPosition.y);
+    const float limit = (rect->sizeDelta().y + 600) / 2;
+    engine::Vec2 at = rect->anchoredPosition();
+    if (at.y > limit) at.y = -limit;
+    at.y += ScrollSpeed * engine::Time::unscaledDeltaTime();
+    rect->SetAnchoredPosition(at);
+    ClipLines(rect->anchoredPosition().y);
 }
 
 void CreditsPanel::ClipLines(float contentY) {
@@ -71,7 +73,7 @@ void CreditsPanel::ClipLines(float contentY) {
     for (auto& line : lines_) {
         if (!line) continue;
         const auto* r = line->gameObject()->rectTransform();
-        const float centre = top + r->anchoredPosition.y - r->sizeDelta.y / 2;
+        const float centre = top + r->anchoredPosition().y - r->sizeDelta().y / 2;
         line->SetEnabled(centre > -half && centre < half);
     }
 }

@@ -41,9 +41,9 @@ void IncomeText::SetLocal(engine::Vec3 local) {
         // The layout places the object from its anchored position: move that
         // by the same amount, starting from where the layout puts it now.
         auto* parentRect = gameObject()->parent() ? gameObject()->parent()->rectTransform() : nullptr;
-        if (parentRect) rt->ApplyLayout(parentRect->size(), parentRect->pivot);
+        if (parentRect) rt->ApplyLayout(parentRect->size(), parentRect->pivot());
         const engine::Vec3 delta = local - t.localPosition();
-        rt->anchoredPosition += delta.XY();
+        rt->SetAnchoredPosition(rt->anchoredPosition() + delta.XY());
     }
     t.SetLocalPosition(local);
 }

@@ -65,7 +65,7 @@ void MoneyBar::Layout() {
     const size_t n = std::min(StarLevels.size(), Stars.size());
     for (size_t i = 0; i < n; ++i)
         if (auto* marker = RectOf(Stars[i]))
-            marker->anchoredPosition = {MaxMoney > 0 ? BarMaxSize * StarLevels[i] / MaxMoney : 0.f, 0.f};
+            marker->SetAnchoredPosition({MaxMoney > 0 ? BarMaxSize * StarLevels[i] / MaxMoney : 0.f, 0.f});
     if (Stars.size() >= 3) {
         auto *a = RectOf(Stars[0]), *b = RectOf(Stars[1]), *c = RectOf(Stars[2]);
         if (a && b && c) ResolvThreeStarColision(*a, *b, *c);
@@ -89,7 +89,7 @@ void MoneyBar::Redraw() {
     const size_t n = std::min(StarLevels.size(), Stars.size());
     for (size_t i = 0; i < n; ++i)
         if (auto* marker = RectOf(Stars[i]); marker && StarLevels[i] <= static_cast<float>(ShowMoneyCount))
-            marker->sizeDelta = {0, 800};
+            marker->SetSizeDelta({0, 800});
 }
 
 std::array<int, 4> MoneyBar::GetStarsProgres() const {
@@ -109,19 +109,19 @@ std::array<int, 4> MoneyBar::GetStarsProgres() const {
 }
 
 void MoneyBar::ResolvTwoStarColision(engine::RectTransform& a, engine::RectTransform& b, float coef) {
-    const float gap = b.anchoredPosition.x - a.anchoredPosition.x;
+    const float gap = b.anchoredPosition().x - a.anchoredPosition().x;
     const float w = a.size().x + kMarkerGap;
     if (w <= gap) return;
     const float overlap = (w - gap) / 2;
-    a.anchoredPosition.x += (coef - 1) * overlap;
-    b.anchoredPosition.x += (coef + 1) * overlap;
+    a.SetAnchoredPosition({a.anchoredPosition().x + (coef - 1) * overlap, a.anchoredPosition().y});
+    b.SetAnchoredPosition({b.anchoredPosition().x + (coef + 1) * overlap, b.anchoredPosition().y});
 }
 
 void MoneyBar::ResolvThreeStarColision(engine::RectTransform& RTB0, engine::RectTransform& RTB1,
                                        engine::RectTransform& RTB2) {
     const float w = RTB0.size().x + kMarkerGap;
-    const float d01 = RTB0.anchoredPosition.x - RTB1.anchoredPosition.x;
-    const float d12 = RTB1.anchoredPosition.x - RTB2.anchoredPosition.x;
+    const float d01 = RTB0.anchoredPosition().x - RTB1.anchoredPosition().x;
+    const float d12 = RTB1.anchoredPosition().x - RTB2.anchoredPosition().x;
     if (d01 > 1.5f * w) {
         ResolvTwoStarColision(RTB1, RTB2, 0);
     } else if (d12 > 1.5f * w) {

@@ -125,14 +125,14 @@ engine::Routine Card::DropDown() {
     // An interface card is placed by its anchored position, which the layout
     // turns into its local position every frame.
     engine::RectTransform* rect = gameObject()->rectTransform();
-    const engine::Vec2 from = rect ? rect->anchoredPosition : transform().localPosition().XY();
+    const engine::Vec2 from = rect ? rect->anchoredPosition() : transform().localPosition().XY();
     const engine::Vec2 to = from - engine::Vec2{0, DropDistance};
     float t = 0;
     while (t < 1) {
         t = engine::Clamp01(t + engine::Time::deltaTime() / 2);
         const engine::Vec2 at = engine::Vec2::Lerp(from, to, t);
         if (rect)
-            rect->anchoredPosition = at;
+            rect->SetAnchoredPosition(at);
         else
             transform().SetLocalPosition({at, transform().localPosition().z});
         co_await engine::NextFrame();

@@ -34,13 +34,15 @@ void TimeBar::Awake() {
         BarMaxSize = bar->size().x;
         // The bar shrinks toward its left end.
         const engine::Vec2 size = bar->size();
-        bar->anchorMin = bar->anchorMax = bar->pivot = {0, 0.5f};
-        bar->sizeDelta = size;
+        bar->SetAnchors({0, 0.5f}, {0, 0.5f});
+        bar->SetPivot({0, 0.5f});
+        bar->SetSizeDelta(size);
     }
-    const float left = bar ? bar->anchoredPosition.x : 0;
+    const float left = bar ? bar->anchoredPosition().x : 0;
     for (size_t i = 0; i < Stars.size() && i < kLevels; ++i)
         if (auto* marker = RectOf(Stars[i]))
-            marker->anchoredPosition.x = left + (MaxTime > 0 ? BarMaxSize * StarLevels[i] / MaxTime : 0);
+            marker->SetAnchoredPosition({left + (MaxTime > 0 ? BarMaxSize * StarLevels[i] / MaxTime : 0),
+                                         marker->anchoredPosition().y});
     Redraw();
 }
 
@@ -55,7 +57,7 @@ void TimeBar::Redraw() {
             true, std::clamp(MaxTime > 0 ? TimeLeft / MaxTime : 0.f, 0.f, 1.f) * BarMaxSize);
     for (size_t i = 0; i < Stars.size() && i < StarLevels.size(); ++i)
         if (auto* marker = RectOf(Stars[i]); marker && StarLevels[i] > TimeLeft)
-            marker->sizeDelta = {0, kLostMarkerHeight};
+            marker->SetSizeDelta({0, kLostMarkerHeight});
 }
 
 std::array<float, TimeBar::kLevels> TimeBar::GetStarsProgres() const {

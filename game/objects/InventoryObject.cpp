@@ -30,7 +30,7 @@ void InventoryObject::setIconSprite(const Resource& sprite) {
     if (engine::RectTransform* rt = icon_image->rectTransform()) {
         // Not kept in proportion: a side that is too large is cut down alone.
         engine::Vec2 size = sprite->size();
-        rt->sizeDelta = {std::min(size.x, MaxImageSize.x), std::min(size.y, MaxImageSize.y)};
+        rt->SetSizeDelta({std::min(size.x, MaxImageSize.x), std::min(size.y, MaxImageSize.y)});
     }
 }
 

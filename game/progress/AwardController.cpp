@@ -93,7 +93,7 @@ engine::Routine AwardController::FindPanel() {
         engine::GameObject* panel = engine::GameObject::FindActive("AchievmentPanel");
         if (panel && panel->GetComponent<Achivment>() && panel->rectTransform()) {
             achievmentPanel = panel;
-            panelRest_ = panel->rectTransform()->anchoredPosition;
+            panelRest_ = panel->rectTransform()->anchoredPosition();
             co_return;
         }
     }
@@ -178,7 +178,7 @@ engine::Routine AwardController::Slide(engine::Ref<engine::GameObject> panel, Aw
     const engine::Vec2 high{0, panelRest_.y + panel->rectTransform()->size().y};
     auto place = [&](engine::Vec2 from, engine::Vec2 to, double t) {
         const float k = std::clamp(static_cast<float>(t / part), 0.f, 1.f);
-        panel->rectTransform()->anchoredPosition = from + (to - from) * k;
+        panel->rectTransform()->SetAnchoredPosition(from + (to - from) * k);
     };
     // Real time throughout: the panel also slides while the game is paused.
     double t = 0;
@@ -188,7 +188,7 @@ engine::Routine AwardController::Slide(engine::Ref<engine::GameObject> panel, Aw
         if (!panel) co_return;
         t += engine::Time::unscaledDeltaTime();
     }
-    panel->rectTransform()->anchoredPosition = high;
+    panel->rectTransform()->SetAnchoredPosition(high);
     co_await engine::RealSeconds(part);
     if (!panel) co_return;
     t = engine::Time::unscaledDeltaTime();
@@ -198,7 +198,7 @@ engine::Routine AwardController::Slide(engine::Ref<engine::GameObject> panel, Aw
         if (!panel) co_return;
         t += engine::Time::fixedDeltaTime();
     }
-    panel->rectTransform()->anchoredPosition = low;
+    panel->rectTransform()->SetAnchoredPosition(low);
 }
 
 }  // namespace game

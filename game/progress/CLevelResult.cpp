@@ -54,11 +54,12 @@ void CLevelResult::FitToLines() {
     engine::GameObject* lines = gameObject()->FindChild("Lines");
     const auto* grid = lines ? lines->GetComponent<engine::GridLayoutGroup>() : nullptr;
     if (!rect || !grid) return;
-    if (fullHeight_ < 0) fullHeight_ = rect->sizeDelta.y;
+    if (fullHeight_ < 0) fullHeight_ = rect->sizeDelta().y;
     int hidden = 0;
     for (int i = 0; i < lines->childCount(); ++i)
         if (!lines->GetChild(i)->activeSelf()) ++hidden;
-    rect->sizeDelta.y = fullHeight_ - static_cast<float>(hidden) * (grid->cellSize.y + grid->spacing.y);
+    rect->SetSizeDelta({rect->sizeDelta().x,
+                        fullHeight_ - static_cast<float>(hidden) * (grid->cellSize.y + grid->spacing.y)});
 }
 
 int32_t CLevelResult::SaveBestResult(int32_t level, const StarsFill& starsFill) {

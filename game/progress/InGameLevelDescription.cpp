@@ -76,23 +76,23 @@ void InGameLevelDescription::FitBubble(int goods, float widestName) {
     }
     // The name stretches across its row but for the icon's room (a negative
     // size delta); a pixel to spare keeps rounding from cutting a letter.
-    const float cellWidth = widestName - name->sizeDelta.x + 1;
+    const float cellWidth = widestName - name->sizeDelta().x + 1;
     const int columns = goods > kOneColumnMost ? 2 : 1;
     const int lines = (goods + columns - 1) / columns;
     grid->constraint = engine::GridConstraint::FixedColumnCount;
     grid->constraintCount = columns;
-    grid->cellSize = {cellWidth, row->sizeDelta.y};
+    grid->cellSize = {cellWidth, row->sizeDelta().y};
     const float width = static_cast<float>(grid->padding.left + grid->padding.right) + columns * cellWidth +
                         static_cast<float>(columns - 1) * grid->spacing.x;
     const float height = static_cast<float>(grid->padding.top + grid->padding.bottom) +
-                         lines * row->sizeDelta.y + static_cast<float>(lines - 1) * grid->spacing.y;
+                         lines * row->sizeDelta().y + static_cast<float>(lines - 1) * grid->spacing.y;
     // The rows fill the bubble below the title's band.
     engine::GameObject* titleObject = Bubble->FindChild("Title");
     const engine::RectTransform* titleRect = titleObject ? titleObject->rectTransform() : nullptr;
     const auto* title = titleObject ? titleObject->GetComponent<engine::Text>() : nullptr;
-    const float titleHeight = titleRect ? titleRect->sizeDelta.y : 0;
+    const float titleHeight = titleRect ? titleRect->sizeDelta().y : 0;
     const float titleWidth = title ? title->preferredWidth() + kTitleMargin : 0;
-    bubble->sizeDelta = {std::max(width, titleWidth), height + titleHeight};
+    bubble->SetSizeDelta({std::max(width, titleWidth), height + titleHeight});
 }
 
 void InGameLevelDescription::OnPointerEnter(const engine::PointerEventData&) {

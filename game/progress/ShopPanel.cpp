@@ -123,9 +123,9 @@ void ShopPanel::MoveBubble(engine::Vec3 levelPoint) {
         return;
     // The layout places the bubble from its anchored position: move that by
     // the distance from where the layout puts it now.
-    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot);
-    rt->anchoredPosition += local - rt->localPosition().XY();
-    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot);
+    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot());
+    rt->SetAnchoredPosition(rt->anchoredPosition() + local - rt->localPosition().XY());
+    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot());
 }
 
 ShopPanel::ShoppingTexts ShopPanel::SplitShoppingText(const std::string& text, int price) {

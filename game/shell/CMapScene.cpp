@@ -177,7 +177,7 @@ void CMapScene::InitLevelButton(engine::GameObject* holder, int32_t i, int32_t& 
         if (engine::GameObject* pointer = holder->FindChild("pointer")) {
             auto* to = pointer->rectTransform();
             auto* from = object->rectTransform();
-            if (to && from) to->anchoredPosition = from->anchoredPosition;
+            if (to && from) to->SetAnchoredPosition(from->anchoredPosition());
         }
         open = true;
     }
@@ -245,7 +245,7 @@ void CMapScene::SetLevelScreen(int32_t s) {
     CurrentLevelScreen = s;
     if (Move) {
         if (auto* rect = Move->rectTransform())
-            rect->anchoredPosition = {FirstScreenX - ScreenStep * static_cast<float>(s), 0};
+            rect->SetAnchoredPosition({FirstScreenX - ScreenStep * static_cast<float>(s), 0});
         else
             Move->transform().SetLocalPosition({FirstScreenX - ScreenStep * static_cast<float>(s), 0, 0});
     }
@@ -308,8 +308,9 @@ void CMapScene::BobPointer() {
     if (!pointer || !pointer->activeInHierarchy() || pointer->childCount() == 0) return;
     auto* arrow = pointer->GetChild(0)->rectTransform();
     if (!arrow) return;
-    if (!pointerRest_) pointerRest_ = arrow->anchoredPosition.y;
-    arrow->anchoredPosition.y = *pointerRest_ + 10 * static_cast<float>(std::sin(engine::Time::time() * 7));
+    if (!pointerRest_) pointerRest_ = arrow->anchoredPosition().y;
+    arrow->SetAnchoredPosition({arrow->anchoredPosition().x,
+                                *pointerRest_ + 10 * static_cast<float>(std::sin(engine::Time::time() * 7))});
 }
 
 engine::Routine CMapScene::WatchSwipe(engine::Vec2 start, double startTime) {
@@ -334,8 +335,8 @@ void CMapScene::ShowExtraLevels(bool show) {
     story->SetActive(!show);
     // The holder is not paged: it stands in front of whichever screen shows.
     if (auto* rect = extras->rectTransform())
-        rect->anchoredPosition = {ScreenStep * static_cast<float>(CurrentLevelScreen) - FirstScreenX,
-                                  rect->anchoredPosition.y};
+        rect->SetAnchoredPosition(
+            {ScreenStep * static_cast<float>(CurrentLevelScreen) - FirstScreenX, rect->anchoredPosition().y});
     if (LeftButton) LeftButton->gameObject()->SetActive(!show && CurrentLevelScreen > 0);
     if (RightButton) RightButton->gameObject()->SetActive(!show && CurrentLevelScreen < ScreenMax);
     if (engine::GameObject* play = gameObject()->FindDescendant("PlayButton", true)) play->SetActive(!show);
@@ -360,9 +361,9 @@ void CMapScene::PlaceBubble(engine::GameObject* button, const std::string& text)
     if (auto* to = bubble->rectTransform()) {
         auto* from = button ? button->rectTransform() : nullptr;
         // The bubble lives beside the holders, on the strip's own level.
-        to->anchoredPosition =
-            from ? from->anchoredPosition + button->parent()->rectTransform()->anchoredPosition
-                 : engine::Vec2{};
+        to->SetAnchoredPosition(from ? from->anchoredPosition() +
+                                           button->parent()->rectTransform()->anchoredPosition()
+                                     : engine::Vec2{});
     }
     bubble->transform().SetLocalScale({1, 1, 1});
     if (auto* label = bubble->GetComponentInChildren<engine::Text>(true)) label->text = text;

@@ -18,9 +18,9 @@ void HintTarget::LateUpdate() {
     if (!engine::ui::ScreenPointToLocalPointInRectangle(*parent->rectTransform(), screen.XY(), local)) return;
     // The layout places the hint from its anchored position: move that by
     // the distance from where the layout puts it now.
-    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot);
-    rt->anchoredPosition += local - rt->localPosition().XY();
-    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot);
+    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot());
+    rt->SetAnchoredPosition(rt->anchoredPosition() + local - rt->localPosition().XY());
+    rt->ApplyLayout(parent->rectTransform()->size(), parent->rectTransform()->pivot());
 }
 
 }  // namespace game

@@ -57,8 +57,8 @@ engine::Vec2 ClientPlaceOrder::ShiftIntoPlayArea(const engine::Rect& onScreen) {
 void ClientPlaceOrder::KeepInPlayArea(engine::GameObject& bubble) {
     engine::RectTransform* rt = bubble.rectTransform();
     if (!rt) return;
-    if (!placed_) placed_ = rt->anchoredPosition;
-    rt->anchoredPosition = *placed_;
+    if (!placed_) placed_ = rt->anchoredPosition();
+    rt->SetAnchoredPosition(*placed_);
     engine::ui::LayoutBranch(bubble);
     const std::optional<engine::Rect> onScreen = ScreenRectOf(*rt);
     if (!onScreen || onScreen->width <= 0 || rt->rect().width <= 0) return;
@@ -66,7 +66,7 @@ void ClientPlaceOrder::KeepInPlayArea(engine::GameObject& bubble) {
     if (shift.x == 0 && shift.y == 0) return;
     // Canvas units per screen pixel, from the bubble's own size on both.
     const float units = rt->rect().width / onScreen->width;
-    rt->anchoredPosition += shift * units;
+    rt->SetAnchoredPosition(rt->anchoredPosition() + shift * units);
     engine::ui::LayoutBranch(bubble);
 }
 

@@ -67,7 +67,7 @@ TEST(SceneData, LoadsEveryKindOfFieldAndResolvesReferences) {
     ASSERT_EQ(e->others.size(), 2u);
     EXPECT_EQ(e->others[0].get(), GameObject::FindActive("Door"));
     EXPECT_EQ(e->others[1], nullptr);
-    EXPECT_EQ(GameObject::FindActive("Canvas")->rectTransform()->anchorMax, (Vec2{1, 1}));
+    EXPECT_EQ(GameObject::FindActive("Canvas")->rectTransform()->anchorMax(), (Vec2{1, 1}));
     EXPECT_FALSE(GameObject::FindActive("Canvas")->Find("Hidden")->activeSelf());
 }
 

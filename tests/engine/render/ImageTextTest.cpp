@@ -26,7 +26,7 @@ class InterfaceDrawTest : public RenderFixture {
         canvas->uiScaleMode = ScaleMode::ConstantPixelSize;
         auto* e = GameObject::Create("Element", c, true);
         e->rectTransform()->SetAnchors({0, 0}, {1, 1});
-        e->rectTransform()->sizeDelta = {0, 0};
+        e->rectTransform()->SetSizeDelta({0, 0});
         return e->AddComponent<T>();
     }
     Image* MakeImage(ImageFillMethod method, float amount, int origin = 0, bool clockwise = true) {
@@ -225,7 +225,7 @@ TEST_F(InterfaceDrawTest, BestFitShrinksALongWordRatherThanBreakingIt) {
     t->text = "Einstellungen";
     // A narrow column as tall as the screen: the broken word would fit it.
     t->rectTransform()->SetAnchors({0, 0}, {0, 1});
-    t->rectTransform()->sizeDelta = {50, 0};
+    t->rectTransform()->SetSizeDelta({50, 0});
     t->horizontalOverflow = HorizontalWrapMode::Wrap;
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 4;
@@ -273,7 +273,7 @@ TEST_F(InterfaceDrawTest, CanvasOrderAndOverlayOverWorld) {
         canvas->uiScaleMode = ScaleMode::ConstantPixelSize;
         canvas->sortingOrder = order;
         auto* e = GameObject::Create("Panel", c, true);
-        e->rectTransform()->sizeDelta = size;
+        e->rectTransform()->SetSizeDelta(size);
         e->AddComponent<Image>()->color = {(rgba >> 24) / 255.f, ((rgba >> 16) & 0xff) / 255.f,
                                            ((rgba >> 8) & 0xff) / 255.f, 1};
         return canvas;

@@ -21,17 +21,17 @@ class DropdownTest : public UiFixture {
         auto* caption = MakeRect("Label", box, {0, 0}, {200, 40})->AddComponent<Text>();
         GameObject* tmpl = GameObject::Create("Template", box, true);
         tmpl->rectTransform()->SetAnchors({0, 0}, {1, 0});
-        tmpl->rectTransform()->pivot = {0.5f, 1};
-        tmpl->rectTransform()->sizeDelta = {0, 40};
+        tmpl->rectTransform()->SetPivot({0.5f, 1});
+        tmpl->rectTransform()->SetSizeDelta({0, 40});
         tmpl->AddComponent<Image>();
         GameObject* item = GameObject::Create("Item", tmpl, true);
         item->rectTransform()->SetAnchors({0, 1}, {1, 1});
-        item->rectTransform()->pivot = {0.5f, 1};
-        item->rectTransform()->sizeDelta = {0, 40};
+        item->rectTransform()->SetPivot({0.5f, 1});
+        item->rectTransform()->SetSizeDelta({0, 40});
         item->AddComponent<Image>();
         item->AddComponent<Toggle>();
         auto* itemLabel = MakeRect("Item Label", item, {0, 0}, {200, 40})->AddComponent<Text>();
-        itemLabel->raycastTarget = false;
+        itemLabel->SetRaycastTarget(false);
 
         dropdown = box->AddComponent<Dropdown>();
         dropdown->template_ = tmpl;

@@ -25,7 +25,7 @@ class GridLayoutGroupTest : public UiFixture {
             else
                 cells.push_back(c);
         }
-        cells[1]->rectTransform()->pivot = {0.5f, 0.5f};  // pivots do not move cells
+        cells[1]->rectTransform()->SetPivot({0.5f, 0.5f});  // pivots do not move cells
     }
     std::vector<Vec2> Corners() {
         Step();

@@ -20,9 +20,9 @@ class InputFieldTest : public UiFixture {
         GameObject* canvas = MakeCanvas();
         GameObject* box = MakeImage("Name", canvas, {100, 100}, {300, 40})->gameObject();
         label = MakeRect("Text", box, {0, 0}, {300, 40})->AddComponent<Text>();
-        label->raycastTarget = false;
+        label->SetRaycastTarget(false);
         hint = MakeRect("Placeholder", box, {0, 0}, {300, 40})->AddComponent<Text>();
-        hint->raycastTarget = false;
+        hint->SetRaycastTarget(false);
         field = box->AddComponent<InputField>();
         field->textComponent = label;
         field->placeholder = hint;

@@ -27,23 +27,23 @@ TEST_F(LayoutTest, StretchPivotAndNestedRectsFollowTheWindowSize) {
     // top and bottom.
     GameObject* panel = GameObject::Create("Panel", canvas, true);
     panel->rectTransform()->SetAnchors({0, 0}, {1, 1});
-    panel->rectTransform()->sizeDelta = {-20, -40};
+    panel->rectTransform()->SetSizeDelta({-20, -40});
     // Pinned to the panel's upper-right corner by its own upper-right pivot.
     GameObject* badge = GameObject::Create("Badge", panel, true);
     badge->rectTransform()->SetAnchors({1, 1}, {1, 1});
-    badge->rectTransform()->pivot = {1, 1};
-    badge->rectTransform()->anchoredPosition = {-5, -5};
-    badge->rectTransform()->sizeDelta = {100, 50};
+    badge->rectTransform()->SetPivot({1, 1});
+    badge->rectTransform()->SetAnchoredPosition({-5, -5});
+    badge->rectTransform()->SetSizeDelta({100, 50});
     // A bar across the panel's middle, left-pivoted, nudged right.
     GameObject* bar = GameObject::Create("Bar", panel, true);
     bar->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
-    bar->rectTransform()->pivot = {0, 0.5f};
-    bar->rectTransform()->anchoredPosition = {15, 0};
-    bar->rectTransform()->sizeDelta = {-30, 30};
+    bar->rectTransform()->SetPivot({0, 0.5f});
+    bar->rectTransform()->SetAnchoredPosition({15, 0});
+    bar->rectTransform()->SetSizeDelta({-30, 30});
     // Inside the bar: its right half.
     GameObject* half = GameObject::Create("Half", bar, true);
     half->rectTransform()->SetAnchors({0.5f, 0}, {1, 1});
-    half->rectTransform()->sizeDelta = {0, 0};
+    half->rectTransform()->SetSizeDelta({0, 0});
 
     struct Size {
         int w, h;
@@ -83,10 +83,10 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
     auto* canvas = canvasObj->GetComponent<Canvas>();
     GameObject* panel = GameObject::Create("Panel", canvasObj, true);
     panel->rectTransform()->SetAnchors({0, 0}, {1, 1});
-    panel->rectTransform()->sizeDelta = {-40, -40};
+    panel->rectTransform()->SetSizeDelta({-40, -40});
     GameObject* corner = GameObject::Create("Corner", panel, true);
     corner->rectTransform()->SetAnchors({1, 1}, {1, 1});
-    corner->rectTransform()->pivot = {1, 1};
+    corner->rectTransform()->SetPivot({1, 1});
     GameObject* inner = GameObject::Create("Inner", corner, true);
     inner->rectTransform()->SetAnchors({0, 0}, {1, 0});
     GameObject* hidden = MakeRect("Hidden", panel, {5, 5}, {10, 10});
@@ -105,11 +105,11 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
     const Change changes[] = {
         {"an anchored position",
          [&] {
-             corner->rectTransform()->anchoredPosition = {-7, -9};
+             corner->rectTransform()->SetAnchoredPosition({-7, -9});
          }},
         {"a pivot",
          [&] {
-             corner->rectTransform()->pivot = {0, 0.5f};
+             corner->rectTransform()->SetPivot({0, 0.5f});
          }},
         {"anchors",
          [&] {
@@ -117,11 +117,11 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
          }},
         {"a parent's size",
          [&] {
-             corner->rectTransform()->sizeDelta = {120, 80};
+             corner->rectTransform()->SetSizeDelta({120, 80});
          }},
         {"a grand-parent's pivot",
          [&] {
-             panel->rectTransform()->pivot = {0, 0};
+             panel->rectTransform()->SetPivot({0, 0});
          }},
         {"a position written over the layout",
          [&] {
@@ -131,7 +131,7 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
         {"the canvas scale", [&] { canvas->scaleFactor = 2; }},
         {"a rect shown after changing while hidden",
          [&] {
-             hidden->rectTransform()->anchoredPosition = {50, 60};
+             hidden->rectTransform()->SetAnchoredPosition({50, 60});
              hidden->SetActive(true);
          }},
         {"a rect moved to another parent", [&] { hidden->SetParent(corner, false); }},
@@ -140,13 +140,29 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
              grid->cellSize = {70, 30};
          }},
         {"a grid cell hidden", [&] { cells[1]->SetActive(false); }},
+        {"a grid cell written over",
+         [&] {
+             cells[2]->rectTransform()->SetAnchoredPosition({999, 999});
+         }},
+        {"a grid switched off and a cell moved",
+         [&] {
+             grid->SetEnabled(false);
+             cells[0]->rectTransform()->SetAnchoredPosition({7, 7});
+         }},
+        {"a grid switched on again", [&] { grid->SetEnabled(true); }},
+        {"a hidden rect written twice, then shown",
+         [&] {
+             cells[1]->rectTransform()->SetSizeDelta({5, 5});
+             cells[1]->rectTransform()->SetPivot({0, 0});
+             cells[1]->SetActive(true);
+         }},
         {"a grid resized",
          [&] {
-             list->rectTransform()->sizeDelta = {120, 300};
+             list->rectTransform()->SetSizeDelta({120, 300});
          }},
         {"a sibling canvas child",
          [&] {
-             other->rectTransform()->anchoredPosition = {11, 12};
+             other->rectTransform()->SetAnchoredPosition({11, 12});
          }},
     };
     Step();
@@ -155,13 +171,17 @@ TEST_F(LayoutTest, EveryChangeARectIsPlacedFromMovesItInTheNextPass) {
         c.make();
         Step();
         ExpectPlacedAsFromScratch(*canvasObj, c.what);
+        // The pass's own moves leave nothing noted for the next one.
+        EXPECT_FALSE(canvasObj->rectTransform()->branchDirty()) << c.what;
     }
     // Nothing changed: nothing moves.
     const Vec3 before = inner->transform().localPosition();
     const uint64_t stamp = inner->transform().writeStamp();
+    const uint64_t layoutChanges = canvas->layoutChanges();
     Step(3);
     EXPECT_EQ(inner->transform().localPosition(), before);
     EXPECT_EQ(inner->transform().writeStamp(), stamp);
+    EXPECT_EQ(canvas->layoutChanges(), layoutChanges);
 }
 
 TEST_F(LayoutTest, ScaleWithScreenSizeKeepsTheReferenceLayout) {
@@ -208,7 +228,7 @@ TEST_F(LayoutTest, ScaleFactorsByScreenMatchMode) {
 TEST_F(LayoutTest, ScreenPointsMapThroughRotatedAndScaledRects) {
     GameObject* canvas = MakeCanvas();
     GameObject* holder = MakeRect("Holder", canvas, {400, 300}, {200, 100});
-    holder->rectTransform()->pivot = {0.5f, 0.5f};
+    holder->rectTransform()->SetPivot({0.5f, 0.5f});
     holder->transform().SetLocalScale({2, 2, 1});
     holder->transform().SetLocalEulerAngles({0, 0, 90});
     Step();

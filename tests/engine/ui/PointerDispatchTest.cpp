@@ -52,10 +52,10 @@ TEST_F(PointerDispatchTest, ADisabledButtonIgnoresClicksButStillCovers) {
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(TakeLog().empty());
     // A hidden or non-target element covers nothing.
-    buttonImage->raycastTarget = false;
+    buttonImage->SetRaycastTarget(false);
     Click({150, 150});
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Enter", "Crate:Down", "Crate:Up", "Crate:Click"}));
-    buttonImage->raycastTarget = true;
+    buttonImage->SetRaycastTarget(true);
     buttonImage->gameObject()->SetActive(false);
     Click({150, 150});
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Crate:Down", "Crate:Up", "Crate:Click"}));
@@ -137,12 +137,13 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
     // window's height changes.
     GameObject* box = MakeRect("Box", slideCanvas, {0, 0}, {1280, 720});
     box->rectTransform()->SetAnchors({1, 1}, {1, 1});
-    box->rectTransform()->pivot = {1, 1};
+    box->rectTransform()->SetPivot({1, 1});
     Image* panel = MakeImage("Panel", box, {600, 400}, {100, 100});
     GameObject* animated = MakeImage("Clock", slideCanvas, {0, 600}, {50, 50})->gameObject();
-    animated->GetComponent<Image>()->raycastTarget = false;
+    animated->GetComponent<Image>()->SetRaycastTarget(false);
     Log(panel->gameObject());
     RectTransform& rt = *panel->rectTransform();
+    GameObject* top = nullptr;
     Input::InjectPointerMove({650, 450});
     Step();
     ASSERT_EQ(TakeLog(), (std::vector<std::string>{"Panel:Enter"}));
@@ -155,12 +156,12 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
     const Change changes[] = {
         {"slid away",
          [&] {
-             rt.anchoredPosition = {100, 400};
+             rt.SetAnchoredPosition({100, 400});
          },
          "Panel:Exit"},
         {"slid back",
          [&] {
-             rt.anchoredPosition = {600, 400};
+             rt.SetAnchoredPosition({600, 400});
          },
          "Panel:Enter"},
         {"something else moved",
@@ -170,22 +171,22 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
          ""},
         {"shrunk",
          [&] {
-             rt.sizeDelta = {10, 10};
+             rt.SetSizeDelta({10, 10});
          },
          "Panel:Exit"},
         {"grown",
          [&] {
-             rt.sizeDelta = {100, 100};
+             rt.SetSizeDelta({100, 100});
          },
          "Panel:Enter"},
         {"its parent's pivot moved",
          [&] {
-             box->rectTransform()->pivot = {0.5f, 0.5f};
+             box->rectTransform()->SetPivot({0.5f, 0.5f});
          },
          "Panel:Exit"},
         {"its parent's pivot back",
          [&] {
-             box->rectTransform()->pivot = {1, 1};
+             box->rectTransform()->SetPivot({1, 1});
          },
          "Panel:Enter"},
         {"moved by its transform",
@@ -198,28 +199,33 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
              panel->transform().SetLocalScale({1, 1, 1});
          },
          "Panel:Enter"},
-        {"taking no clicks", [&] { panel->raycastTarget = false; }, "Panel:Exit"},
-        {"taking clicks", [&] { panel->raycastTarget = true; }, "Panel:Enter"},
+        {"taking no clicks", [&] { panel->SetRaycastTarget(false); }, "Panel:Exit"},
+        {"taking clicks", [&] { panel->SetRaycastTarget(true); }, "Panel:Enter"},
         {"the window grew", [&] { Screen::headless().SetSize(1280, 1000); }, "Panel:Exit"},
         {"the window back", [&] { Screen::headless().SetSize(1280, 720); }, "Panel:Enter"},
         {"the canvas scaled", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 0.5f; }, "Panel:Exit"},
         {"the canvas scale back", [&] { slideCanvas->GetComponent<Canvas>()->scaleFactor = 1; },
          "Panel:Enter"},
-        {"the clock taking clicks", [&] { animated->GetComponent<Image>()->raycastTarget = true; }, ""},
+        {"the clock taking clicks", [&] { animated->GetComponent<Image>()->SetRaycastTarget(true); }, ""},
         {"the clock slid under the pointer",
          [&] {
-             animated->rectTransform()->anchoredPosition = {625, 425};
+             animated->rectTransform()->SetAnchoredPosition({625, 425});
          },
          "Panel:Exit"},
         {"the clock slid away",
          [&] {
-             animated->rectTransform()->anchoredPosition = {0, 600};
+             animated->rectTransform()->SetAnchoredPosition({0, 600});
          },
          "Panel:Enter"},
         {"covered by another canvas",
          [&] {
-             MakeImage("Cover", MakeCanvas("Top", 9), {600, 400}, {100, 100});
+             top = MakeCanvas("Top", 9);
+             MakeImage("Cover", top, {600, 400}, {100, 100});
          },
+         "Panel:Exit"},
+        {"the cover's canvas sorted below", [&] { top->GetComponent<Canvas>()->sortingOrder = 1; },
+         "Panel:Enter"},
+        {"the cover's canvas sorted above again", [&] { top->GetComponent<Canvas>()->sortingOrder = 3; },
          "Panel:Exit"},
     };
     for (const Change& c : changes) {
@@ -230,6 +236,82 @@ TEST_F(PointerDispatchTest, ARestingPointerHearsWhatMovesUnderIt) {
         EXPECT_EQ(TakeLog(), want) << c.what;
         Step(2);  // nothing more while nothing changes
         EXPECT_TRUE(TakeLog().empty()) << c.what;
+    }
+}
+
+// Over the world a still pointer keeps its answer while its point in the
+// world stays put; moving the pointer or the camera, switching click areas
+// on or off and the interface uncovering the point all test again.
+TEST_F(PointerDispatchTest, ARestingPointerOverTheWorldTestsWhenItsPointMoves) {
+    GameObject* cam = SceneManager::ActiveScene()->GetRootGameObjects().front();
+    ASSERT_EQ(cam->name(), "Main Camera");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> heard;
+    };
+    const Change changes[] = {
+        {"onto the crate",
+         [&] {
+             Input::InjectPointerMove({250, 150});
+         },
+         {"Crate:Enter"}},
+        {"the crate walked away unseen",
+         [&] {
+             world->transform().SetPosition({6, 4, 0});
+         },
+         {}},
+        {"the pointer moved",
+         [&] {
+             Input::InjectPointerMove({251, 150});
+         },
+         {"Crate:Exit"}},
+        {"the crate back",
+         [&] {
+             world->transform().SetPosition({-6, -4, 0});
+         },
+         {}},
+        {"the camera moved",
+         [&] {
+             cam->transform().SetPosition({0.01f, 0, -10});
+         },
+         {"Crate:Enter"}},
+        {"the crate switched off",
+         [&] { world->GetComponent<BoxCollider2D>()->SetEnabled(false); },
+         {"Crate:Exit"}},
+        {"the crate switched on",
+         [&] { world->GetComponent<BoxCollider2D>()->SetEnabled(true); },
+         {"Crate:Enter"}},
+        {"covered by the button",
+         [&] {
+             buttonImage->rectTransform()->SetAnchoredPosition({200, 100});
+         },
+         {"Crate:Exit"}},
+        {"the crate walked away under the button",
+         [&] {
+             world->transform().SetPosition({6, 4, 0});
+         },
+         {}},
+        {"uncovered",
+         [&] {
+             buttonImage->rectTransform()->SetAnchoredPosition({100, 100});
+         },
+         {}},
+        {"the crate back, unseen",
+         [&] {
+             world->transform().SetPosition({-6, -4, 0});
+         },
+         {}},
+        {"the pointer back",
+         [&] {
+             Input::InjectPointerMove({250, 150});
+         },
+         {"Crate:Enter"}},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Step();
+        EXPECT_EQ(TakeLog(), c.heard) << c.what;
     }
 }
 

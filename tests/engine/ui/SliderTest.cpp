@@ -16,10 +16,10 @@ class SliderTest : public UiFixture {
         slider = MakeImage("Volume", canvas, {100, 100}, {200, 20})->gameObject()->AddComponent<Slider>();
         GameObject* fillArea = Stretched("Fill Area", slider->gameObject());
         GameObject* fill = Stretched("Fill", fillArea);
-        fill->AddComponent<Image>()->raycastTarget = false;
+        fill->AddComponent<Image>()->SetRaycastTarget(false);
         GameObject* handleArea = Stretched("Handle Slide Area", slider->gameObject());
         GameObject* handle = Stretched("Handle", handleArea);
-        handle->rectTransform()->sizeDelta = {20, 0};
+        handle->rectTransform()->SetSizeDelta({20, 0});
         handle->AddComponent<Image>();
         slider->fillRect = fill;
         slider->handleRect = handle;
@@ -29,7 +29,7 @@ class SliderTest : public UiFixture {
     static GameObject* Stretched(const char* name, GameObject* parent) {
         GameObject* o = GameObject::Create(name, parent, true);
         o->rectTransform()->SetAnchors({0, 0}, {1, 1});
-        o->rectTransform()->sizeDelta = {0, 0};
+        o->rectTransform()->SetSizeDelta({0, 0});
         return o;
     }
     void PressAt(float x) {
@@ -53,8 +53,8 @@ TEST_F(SliderTest, PressingAndDraggingSetTheValueAlongTheTrack) {
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
     DragTo(250);
     EXPECT_FLOAT_EQ(slider->value(), 0.75f);
-    EXPECT_FLOAT_EQ(slider->fillRect->rectTransform()->anchorMax.x, 0.75f);
-    EXPECT_FLOAT_EQ(slider->handleRect->rectTransform()->anchorMin.x, 0.75f);
+    EXPECT_FLOAT_EQ(slider->fillRect->rectTransform()->anchorMax().x, 0.75f);
+    EXPECT_FLOAT_EQ(slider->handleRect->rectTransform()->anchorMin().x, 0.75f);
     DragTo(400);  // past the end
     EXPECT_FLOAT_EQ(slider->value(), 1.f);
     DragTo(20);
@@ -93,8 +93,8 @@ TEST_F(SliderTest, RangeWholeNumbersAndDirection) {
     slider->wholeNumbers = false;
     PressAt(150);
     EXPECT_FLOAT_EQ(slider->value(), 0.75f);
-    EXPECT_FLOAT_EQ(slider->fillRect->rectTransform()->anchorMin.x, 0.25f);
-    EXPECT_FLOAT_EQ(slider->fillRect->rectTransform()->anchorMax.x, 1.f);
+    EXPECT_FLOAT_EQ(slider->fillRect->rectTransform()->anchorMin().x, 0.25f);
+    EXPECT_FLOAT_EQ(slider->fillRect->rectTransform()->anchorMax().x, 1.f);
     Release();
 
     slider->SetInteractable(false);

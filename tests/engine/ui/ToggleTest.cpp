@@ -18,7 +18,7 @@ class ToggleTest : public UiFixture {
         Image* box =
             MakeImage(name, canvas, {100.f + 100.f * static_cast<float>(toggles.size()), 100}, {80, 80});
         Image* check = MakeImage("Check", box->gameObject(), {10, 10}, {60, 60});
-        check->raycastTarget = false;
+        check->SetRaycastTarget(false);
         box->gameObject()->SetActive(false);
         auto* t = box->gameObject()->AddComponent<Toggle>();
         t->graphic = check;

@@ -64,9 +64,9 @@ class UiFixture : public ::testing::Test {
         auto* obj = engine::GameObject::Create(name, parent, true);
         auto* rt = obj->rectTransform();
         rt->SetAnchors({0, 0}, {0, 0});
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = corner;
-        rt->sizeDelta = size;
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition(corner);
+        rt->SetSizeDelta(size);
         return obj;
     }
     static engine::Image* MakeImage(const char* name, engine::GameObject* parent, engine::Vec2 corner,

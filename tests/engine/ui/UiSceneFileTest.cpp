@@ -60,7 +60,7 @@ TEST_F(UiSceneFileTest, ControlsFromAFileTakeTheirFieldsAndWork) {
 
     auto* music = Find<Slider>("Music");
     EXPECT_FLOAT_EQ(music->value(), 40);
-    EXPECT_FLOAT_EQ(music->fillRect->rectTransform()->anchorMax.x, 0.4f);
+    EXPECT_FLOAT_EQ(music->fillRect->rectTransform()->anchorMax().x, 0.4f);
     Click({251, 310});  // 75.5 of 100, rounded
     EXPECT_FLOAT_EQ(music->value(), 76);
 

@@ -41,7 +41,7 @@ class CreditsPanelTest : public ::testing::Test {
         auto* content = engine::GameObject::Create("Content", panel, true);
         auto line = [&](const char* name, float height) {
             auto* t = engine::GameObject::Create(name, content, true)->AddComponent<engine::Text>();
-            t->gameObject()->rectTransform()->sizeDelta = {0, height};
+            t->gameObject()->rectTransform()->SetSizeDelta({0, height});
             return t;
         };
         auto* c = panel->AddComponent<CreditsPanel>();
@@ -65,28 +65,28 @@ TEST_F(CreditsPanelTest, BuildsTheLinesAndScrollsInRealTime) {
     EXPECT_EQ(Lines(*c), (std::vector<std::string>{"", "Programming", "The team", "", "Fonts", "DejaVu Sans",
                                                    "Nanum Gothic"}));
     auto* rect = c->textParent->rectTransform();
-    EXPECT_FLOAT_EQ(rect->sizeDelta.y, 40 + 60 + 40 + 40 + 60 + 40 + 40);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 40 + 60 + 40 + 40 + 60 + 40 + 40);
     // Lines sit one under another from the content's top.
-    EXPECT_FLOAT_EQ(c->textParent->children().back()->rectTransform()->anchoredPosition.y, -280);
+    EXPECT_FLOAT_EQ(c->textParent->children().back()->rectTransform()->anchoredPosition().y, -280);
 
     engine.Step(1.0 / 60);  // the routine's frame passes, the content is put far up
-    ASSERT_FLOAT_EQ(rect->anchoredPosition.y, 6000);
+    ASSERT_FLOAT_EQ(rect->anchoredPosition().y, 6000);
     engine::Time::SetTimeScale(0);  // the game is paused: the credits still move
     const float limit = (320.f + 600.f) / 2, perFrame = 150.f / 60;
     engine.Step(1.0 / 60);
-    EXPECT_NEAR(rect->anchoredPosition.y, -limit + perFrame, 0.01) << "the first frame starts from below";
+    EXPECT_NEAR(rect->anchoredPosition().y, -limit + perFrame, 0.01) << "the first frame starts from below";
     int frames = 0;
-    while (rect->anchoredPosition.y <= limit && frames < 1000) {
+    while (rect->anchoredPosition().y <= limit && frames < 1000) {
         engine.Step(1.0 / 60);
         ++frames;
     }
     EXPECT_NEAR(frames, 2 * limit / perFrame, 1.5) << "150 units a second";
     engine.Step(1.0 / 60);
-    EXPECT_NEAR(rect->anchoredPosition.y, -limit + perFrame, 0.01)
+    EXPECT_NEAR(rect->anchoredPosition().y, -limit + perFrame, 0.01)
         << "past the top it starts again from below";
     // Only the lines inside the window are drawn: one 200 high round the middle.
     c->VisibleHeight = 200;
-    rect->anchoredPosition.y = 0;
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
     engine.Step(1.0 / 60);
     auto shown = [&] {
         std::vector<bool> on;

@@ -142,7 +142,8 @@ TEST_F(LevelTest, ASquareScreenUsesTheSecondPanelWithTheLevelsThresholds) {
     EXPECT_EQ(level.square.money->StarLevels, (std::vector<float>{700, 900, 1100}));
     EXPECT_EQ(level.square.money->MaxMoney, 1210);
     // The middle marker stays where the level's second threshold puts it.
-    EXPECT_NEAR(level.square.money->Stars[1]->rectTransform()->anchoredPosition.x, 300.f * 900 / 1210, 0.01f);
+    EXPECT_NEAR(level.square.money->Stars[1]->rectTransform()->anchoredPosition().x, 300.f * 900 / 1210,
+                0.01f);
 }
 
 TEST_F(LevelTest, AWideScreenKeepsTheFirstPanel) {

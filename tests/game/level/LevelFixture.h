@@ -37,14 +37,14 @@ inline game::MoneyBar* AddMoneyBar(GameObject* parent, std::vector<float> levels
     auto owned = std::make_unique<GameObject>("MoneyBar", true);
     GameObject* holder = owned.get();
     GameObject* bar = Child(holder, "Bar");
-    bar->rectTransform()->sizeDelta = {300, 20};
+    bar->rectTransform()->SetSizeDelta({300, 20});
     Child(holder, "Count")->AddComponent<engine::Text>();
     auto* mb = holder->AddComponent<game::MoneyBar>();
     mb->StarLevels = std::move(levels);
     mb->Bar = bar;
     for (int i = 0; i < 3; ++i) {
         GameObject* star = Child(holder, "Star" + std::to_string(i));
-        star->rectTransform()->sizeDelta = {30, 30};
+        star->rectTransform()->SetSizeDelta({30, 30});
         mb->Stars.emplace_back(star);
     }
     parent->AttachChild(std::move(owned));

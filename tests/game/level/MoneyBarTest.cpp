@@ -26,7 +26,7 @@ struct MoneyBarTest : ::testing::Test {
 TEST_F(MoneyBarTest, TheShownAmountClimbsFourAFixedStep) {
     MoneyBar* mb = Make();
     EXPECT_EQ(mb->ShowMoneyCount, 0);
-    EXPECT_EQ(mb->Bar->rectTransform()->sizeDelta.x, 0.f);
+    EXPECT_EQ(mb->Bar->rectTransform()->sizeDelta().x, 0.f);
     mb->AddMoney(10);
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i) {
@@ -35,7 +35,7 @@ TEST_F(MoneyBarTest, TheShownAmountClimbsFourAFixedStep) {
     }
     EXPECT_EQ(shown, (std::vector<int>{4, 8, 10, 10}));
     EXPECT_EQ(mb->gameObject()->GetComponentInChildren<engine::Text>()->text, "10");
-    EXPECT_NEAR(mb->Bar->rectTransform()->sizeDelta.x, 300.f * 10 / 1210, 1e-3f);
+    EXPECT_NEAR(mb->Bar->rectTransform()->sizeDelta().x, 300.f * 10 / 1210, 1e-3f);
 }
 
 TEST_F(MoneyBarTest, StarProgressInPercent) {
@@ -67,8 +67,8 @@ TEST_F(MoneyBarTest, AReachedStarsMarkerTakesTheReachedShape) {
     mb->AddMoney(700);
     for (int i = 0; i < 200; ++i) engine.Step(0.02);
     EXPECT_EQ(mb->ShowMoneyCount, 700);
-    EXPECT_EQ(mb->Stars[0]->rectTransform()->sizeDelta, (engine::Vec2{0, 800}));
-    EXPECT_EQ(mb->Stars[1]->rectTransform()->sizeDelta, (engine::Vec2{30, 30}));
+    EXPECT_EQ(mb->Stars[0]->rectTransform()->sizeDelta(), (engine::Vec2{0, 800}));
+    EXPECT_EQ(mb->Stars[1]->rectTransform()->sizeDelta(), (engine::Vec2{30, 30}));
 }
 
 TEST_F(MoneyBarTest, TheProfilesDifficultyOffsetsTheLevelsThresholdsOnce) {
@@ -89,7 +89,7 @@ TEST_F(MoneyBarTest, TheProfilesDifficultyOffsetsTheLevelsThresholdsOnce) {
         EXPECT_EQ(shown->StarLevels, c.levels);
         EXPECT_EQ(shown->MaxMoney, c.maxMoney);
         // The middle marker sits at its threshold's place on the bar.
-        EXPECT_NEAR(shown->Stars[1]->rectTransform()->anchoredPosition.x, 300.f * c.levels[1] / c.maxMoney,
+        EXPECT_NEAR(shown->Stars[1]->rectTransform()->anchoredPosition().x, 300.f * c.levels[1] / c.maxMoney,
                     1e-3f);
         // A configured bar that never woke (in a hidden panel) gets its offset once, too.
         GameObject* hidden = GameObject::Create("Hidden", nullptr, true);
@@ -106,8 +106,8 @@ TEST_F(MoneyBarTest, OverlappingMarkersArePushedApartWithRoomBetween) {
     GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
     auto marker = [&](float x) {
         GameObject* m = GameObject::Create("Marker", canvas, true);
-        m->rectTransform()->sizeDelta = {30, 30};
-        m->rectTransform()->anchoredPosition = {x, 0};
+        m->rectTransform()->SetSizeDelta({30, 30});
+        m->rectTransform()->SetAnchoredPosition({x, 0});
         return m->rectTransform();
     };
     // Markers 30 wide want their centres 36 apart (the width and the gap).
@@ -115,27 +115,27 @@ TEST_F(MoneyBarTest, OverlappingMarkersArePushedApartWithRoomBetween) {
     // Two markers 10 apart: coef -1 moves only the first, by the whole overlap.
     auto *a = marker(100), *b = marker(110);
     MoneyBar::ResolvTwoStarColision(*a, *b, -1);
-    EXPECT_FLOAT_EQ(a->anchoredPosition.x, 74);
-    EXPECT_FLOAT_EQ(b->anchoredPosition.x, 110);
+    EXPECT_FLOAT_EQ(a->anchoredPosition().x, 74);
+    EXPECT_FLOAT_EQ(b->anchoredPosition().x, 110);
     auto *c = marker(100), *d = marker(110);
     MoneyBar::ResolvTwoStarColision(*c, *d, 0);
-    EXPECT_FLOAT_EQ(c->anchoredPosition.x, 87);
-    EXPECT_FLOAT_EQ(d->anchoredPosition.x, 123);
+    EXPECT_FLOAT_EQ(c->anchoredPosition().x, 87);
+    EXPECT_FLOAT_EQ(d->anchoredPosition().x, 123);
     // Three close markers in threshold order: the middle one stays.
     auto *p = marker(100), *q = marker(110), *r = marker(125);
     MoneyBar::ResolvThreeStarColision(*p, *q, *r);
-    EXPECT_FLOAT_EQ(p->anchoredPosition.x, 74);
-    EXPECT_FLOAT_EQ(q->anchoredPosition.x, 110);
-    EXPECT_FLOAT_EQ(r->anchoredPosition.x, 146);
+    EXPECT_FLOAT_EQ(p->anchoredPosition().x, 74);
+    EXPECT_FLOAT_EQ(q->anchoredPosition().x, 110);
+    EXPECT_FLOAT_EQ(r->anchoredPosition().x, 146);
     // Just touching (level 2's second and third stars) is too close too.
     auto *u = marker(100), *v = marker(131);
     MoneyBar::ResolvTwoStarColision(*u, *v, 0);
-    EXPECT_FLOAT_EQ(v->anchoredPosition.x - u->anchoredPosition.x, 36);
+    EXPECT_FLOAT_EQ(v->anchoredPosition().x - u->anchoredPosition().x, 36);
     // Far apart markers stay put.
     auto *s = marker(0), *t = marker(100);
     MoneyBar::ResolvTwoStarColision(*s, *t, 0);
-    EXPECT_FLOAT_EQ(s->anchoredPosition.x, 0);
-    EXPECT_FLOAT_EQ(t->anchoredPosition.x, 100);
+    EXPECT_FLOAT_EQ(s->anchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(t->anchoredPosition().x, 100);
 }
 
 }  // namespace

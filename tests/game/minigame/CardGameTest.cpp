@@ -155,7 +155,7 @@ TEST_F(CardGameTest, AMatchFallsAwayAndAMissTurnsBackBothCards) {
     EXPECT_FALSE(FaceShows(a));
 
     auto [c, d] = Pair(true);
-    const engine::Vec2 start = c->gameObject()->rectTransform()->anchoredPosition;
+    const engine::Vec2 start = c->gameObject()->rectTransform()->anchoredPosition();
     Click(c);
     StepFor(0.6);
     Click(d);
@@ -164,14 +164,14 @@ TEST_F(CardGameTest, AMatchFallsAwayAndAMissTurnsBackBothCards) {
     StepFor(0.6);
     EXPECT_EQ(c->State, CardState::Drop);
     StepFor(1.0);  // about halfway down
-    const float fallen = start.y - c->gameObject()->rectTransform()->anchoredPosition.y;
+    const float fallen = start.y - c->gameObject()->rectTransform()->anchoredPosition().y;
     EXPECT_GT(fallen, c->DropDistance * 0.35f);
     EXPECT_LT(fallen, c->DropDistance * 0.65f);
     EXPECT_GE(c->gameObject()->GetSiblingIndex(), c->gameObject()->parent()->childCount() - 2)
         << "the falling cards are drawn above the others";
     EXPECT_GE(d->gameObject()->GetSiblingIndex(), d->gameObject()->parent()->childCount() - 2);
     StepFor(1.2);
-    EXPECT_FLOAT_EQ(c->gameObject()->rectTransform()->anchoredPosition.y, start.y - c->DropDistance);
+    EXPECT_FLOAT_EQ(c->gameObject()->rectTransform()->anchoredPosition().y, start.y - c->DropDistance);
     EXPECT_FALSE(desk_->GetComponent<engine::GridLayoutGroup>()->enabled());
 }
 
@@ -285,16 +285,16 @@ TEST_F(CardGameTest, TheBarRunsDownAndLosesStarMarkersAsTheirTimesPass) {
     StepFor(0.05);
     auto* bar = time_->Bar->rectTransform();
     EXPECT_FLOAT_EQ(time_->BarMaxSize, 600);
-    EXPECT_FLOAT_EQ(time_->Stars[1]->rectTransform()->anchoredPosition.x, 200);
-    EXPECT_FLOAT_EQ(time_->Stars[2]->rectTransform()->anchoredPosition.x, 400);
+    EXPECT_FLOAT_EQ(time_->Stars[1]->rectTransform()->anchoredPosition().x, 200);
+    EXPECT_FLOAT_EQ(time_->Stars[2]->rectTransform()->anchoredPosition().x, 400);
     StepFor(10.95);  // 19 s left
     EXPECT_NEAR(bar->size().x, 600 * 19.f / 30, 2);
-    EXPECT_EQ(time_->Stars[2]->rectTransform()->sizeDelta.x, 0) << "the third star is lost";
-    EXPECT_NE(time_->Stars[1]->rectTransform()->sizeDelta.x, 0);
+    EXPECT_EQ(time_->Stars[2]->rectTransform()->sizeDelta().x, 0) << "the third star is lost";
+    EXPECT_NE(time_->Stars[1]->rectTransform()->sizeDelta().x, 0);
     StepFor(20);  // below zero: the bar stays empty and the clock goes on
     EXPECT_LT(time_->TimeLeft, 0);
     EXPECT_EQ(bar->size().x, 0);
-    EXPECT_EQ(time_->Stars[0]->rectTransform()->sizeDelta.x, 0);
+    EXPECT_EQ(time_->Stars[0]->rectTransform()->sizeDelta().x, 0);
     EXPECT_EQ(time_->GetScore(), 0);
 }
 

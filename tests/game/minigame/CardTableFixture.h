@@ -75,7 +75,7 @@ class CardTableFixture : public ProfileFixture {
         GameObject* barObject = Child(screen, "TimeBar");
         GameObject* track = Child(barObject, "Track");
         GameObject* bar = Child(track, "Bar");
-        bar->rectTransform()->sizeDelta = {600, 30};
+        bar->rectTransform()->SetSizeDelta({600, 30});
         time_ = barObject->AddComponent<MiniGame::TimeBar>();
         time_->StarLevels = std::move(starLevels);
         time_->Bar = bar;

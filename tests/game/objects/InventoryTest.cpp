@@ -100,8 +100,8 @@ TEST_F(InventoryTest, ThrowingAwayOnlyWhenAllowed) {
 TEST_F(InventoryTest, PicturesAreCappedSideBySide) {
     Inventory::ChangeInventoryObject(MakeSprite("wide", 300, 50), 1);
     Inventory::ChangeInventoryObject(MakeSprite("tall", 120, 400), 1);
-    EXPECT_EQ(tray->inventoryObjects[0].icon_image->rectTransform()->sizeDelta, (engine::Vec2{150, 50}));
-    EXPECT_EQ(tray->inventoryObjects[1].icon_image->rectTransform()->sizeDelta, (engine::Vec2{120, 100}));
+    EXPECT_EQ(tray->inventoryObjects[0].icon_image->rectTransform()->sizeDelta(), (engine::Vec2{150, 50}));
+    EXPECT_EQ(tray->inventoryObjects[1].icon_image->rectTransform()->sizeDelta(), (engine::Vec2{120, 100}));
 }
 
 TEST_F(InventoryTest, CraftHolderChainsThroughCommonAndEndIngredients) {

@@ -101,9 +101,9 @@ class AwardFixture : public ProfileFixture {
         panel->AddComponent<game::Achivment>();
         auto* rt = panel->rectTransform();
         rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-        rt->pivot = {0.5f, 1};
-        rt->sizeDelta = {500, kPanelHeight};
-        rt->anchoredPosition = {0, -2};
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({500, kPanelHeight});
+        rt->SetAnchoredPosition({0, -2});
         picture_ = GameObject::Create("Picture", panel, true)->AddComponent<engine::Image>();
         GameObject::Create("Frame", panel, true);
         GameObject::Create("Caption", panel, true);
@@ -119,7 +119,7 @@ class AwardFixture : public ProfileFixture {
     void StepFor(double seconds) {
         for (int n = static_cast<int>(seconds * 60 + 0.5); n > 0; --n) engine_->Step(kStep);
     }
-    float PanelY() const { return panel_->anchoredPosition.y; }
+    float PanelY() const { return panel_->anchoredPosition().y; }
     std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
         return engine::Assets::Load<engine::Sprite>("sprites/test/" + name);
     }

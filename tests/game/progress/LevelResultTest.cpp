@@ -152,7 +152,7 @@ TEST_F(LevelResultTest, PanelShowsItsLinesWithoutGapsAndSaysWhenNoStarWasWon) {
     GameObject* upgrade = Child(lines, "Upgrade");
     result->money_text->gameObject()->SetParent(upgrade);
     result->no_star_line = Child(lines, "NoStar");
-    result->gameObject()->rectTransform()->sizeDelta = {560, 530};
+    result->gameObject()->rectTransform()->SetSizeDelta({560, 530});
     struct Case {
         int32_t firstStar;
         bool isMoneyAdd;
@@ -170,7 +170,7 @@ TEST_F(LevelResultTest, PanelShowsItsLinesWithoutGapsAndSaysWhenNoStarWasWon) {
         EXPECT_TRUE(money->activeSelf());
         EXPECT_EQ(upgrade->activeSelf(), c.upgradeShown) << c.firstStar << " " << c.isMoneyAdd;
         EXPECT_EQ(result->no_star_line->activeSelf(), c.noStarShown) << c.firstStar << " " << c.isMoneyAdd;
-        EXPECT_EQ(result->gameObject()->rectTransform()->sizeDelta.y, c.height)
+        EXPECT_EQ(result->gameObject()->rectTransform()->sizeDelta().y, c.height)
             << c.firstStar << " " << c.isMoneyAdd;
     }
 }
@@ -362,18 +362,18 @@ class TaskBoxTest : public LevelResultTest {
         title_ = TextChild(box->Bubble.get(), "Title");
         title_->text = "Today's menu";
         title_->fontSize = 24;
-        title_->gameObject()->rectTransform()->sizeDelta = {0, 44};
+        title_->gameObject()->rectTransform()->SetSizeDelta({0, 44});
         box->Rows = Child(box->Bubble.get(), "Rows");
         grid_ = box->Rows->AddComponent<engine::GridLayoutGroup>();
         grid_->padding.left = grid_->padding.right = 16;
         grid_->padding.bottom = 14;
         grid_->spacing = {12, 2};
         box->RowTemplate = Child(box->Rows.get(), "RowTemplate");
-        box->RowTemplate->rectTransform()->sizeDelta = {240, 38};
+        box->RowTemplate->rectTransform()->SetSizeDelta({240, 38});
         Child(box->RowTemplate.get(), "Icon")->AddComponent<engine::Image>();
         engine::Text* name = TextChild(box->RowTemplate.get(), "Name");
         name->fontSize = 21;
-        name->gameObject()->rectTransform()->sizeDelta = {-44, 0};
+        name->gameObject()->rectTransform()->SetSizeDelta({-44, 0});
         return box;
     }
     std::vector<GameObject*> Rows(game::InGameLevelDescription* box) {
@@ -439,7 +439,7 @@ TEST_F(TaskBoxTest, BubbleFitsEveryNameAndRowInEachLanguage) {
         for (GameObject* row : rows)
             widest = std::max(widest, row->FindChild("Name")->GetComponent<engine::Text>()->preferredWidth());
         EXPECT_GE(grid_->cellSize.x, widest + 44) << "a name is cut: " << c.level << c.language;
-        const engine::Vec2 size = box->Bubble->rectTransform()->sizeDelta;
+        const engine::Vec2 size = box->Bubble->rectTransform()->sizeDelta();
         EXPECT_GE(size.x, 32 + c.columns * grid_->cellSize.x) << c.level << c.language;
         EXPECT_GE(size.x, title_->preferredWidth()) << c.level << c.language;
         EXPECT_FLOAT_EQ(size.y, 44 + 14 + lines * 38 + (lines - 1) * 2) << "every row, no more";

@@ -121,7 +121,7 @@ TEST_F(LogoSceneTest, TheGameSignComesInThePlayersLanguageOrInEnglish) {
         engine::Image* sign = Logo("GameLogo");
         ASSERT_TRUE(sign && sign->sprite);
         EXPECT_EQ(sign->sprite->name(), file);
-        EXPECT_EQ(sign->gameObject()->rectTransform()->sizeDelta, (engine::Vec2{960, 520}))
+        EXPECT_EQ(sign->gameObject()->rectTransform()->sizeDelta(), (engine::Vec2{960, 520}))
             << "at its natural size";
     }
 }

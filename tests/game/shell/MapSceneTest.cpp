@@ -140,7 +140,8 @@ TEST_F(MapTest, AFreshPlayerHasOnlyTheFirstLevelOpen) {
     EXPECT_TRUE(Level(2)->FindChild("Lock")->activeSelf());
     engine::GameObject* pointer = map_->Find("Move/StandartLevels/pointer");
     EXPECT_TRUE(pointer->activeInHierarchy());
-    EXPECT_EQ(pointer->rectTransform()->anchoredPosition.x, Level(1)->rectTransform()->anchoredPosition.x);
+    EXPECT_EQ(pointer->rectTransform()->anchoredPosition().x,
+              Level(1)->rectTransform()->anchoredPosition().x);
     EXPECT_EQ(Level(61)->FindChild("Index")->GetComponent<engine::Text>()->text, "1B");
 
     // The closed level's bubble names what opens it; the open one shows none.
@@ -315,8 +316,8 @@ TEST_F(MapTest, WinningTheFirstLevelOpensTheSecond) {
     EXPECT_TRUE(IsOpen(2));
     EXPECT_FALSE(IsOpen(3));
     EXPECT_EQ(map.lastLevels[0], 2);
-    EXPECT_EQ(map_->Find("Move/StandartLevels/pointer")->rectTransform()->anchoredPosition.x,
-              Level(2)->rectTransform()->anchoredPosition.x);
+    EXPECT_EQ(map_->Find("Move/StandartLevels/pointer")->rectTransform()->anchoredPosition().x,
+              Level(2)->rectTransform()->anchoredPosition().x);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Level(1)->GetChild(2 + k)->activeSelf(), k < stars) << k;
         EXPECT_EQ(ProfileManager::GetProperty(game::LevelButton::ShownKey(k, 1)), k < stars ? 1 : 0) << k;
