@@ -73,8 +73,7 @@ TEST(JsonText, ValuesAndFaultsAsNlohmann) {
         R"([1e308, 1e309, 1e-400, 4.9e-324, 123456789012345678901234567890.5])",
         R"({"t": true, "f": false, "n": null, "o": {}, "l": [], "nested": [[[{"x": [1]}]]]})",
         // texts and escapes
-        R"(["", "plain", "q\"b\\s\/e\b\f\n\r\t", "\u00e9", "\ud83d\ude00", "caf)"
-        "\xc3\xa9\"]",
+        R"(["", "plain", "q\"b\\s\/e\b\f\n\r\t", "\u00e9", "\ud83d\ude00", "café"])",
         "[\"\xff\"]",
         // UTF-8: two, three and four bytes; overlong, surrogate, beyond
         // U+10FFFF, cut short, a lone continuation byte
