@@ -17,33 +17,88 @@ namespace engine {
 
 namespace {
 
-struct FontSet {
-    std::vector<TTF_Font*> fonts;
-    int ascent = 0, descent = 0, lineSkip = 0;
+bool StartFonts() {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
+    return false;
+}
+
+TTF_Font* OpenFont(const std::string& file, int size) {
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f) {
+        Log::Error(file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    return f;
+}
+
+// The fallback files of a style that open, each with one face kept for the
+// run and resized to answer for any size: which characters the file has,
+// and its ascent, descent and line skip. The faces texts draw with at a
+// size are opened only when a text needs that file, which a text without
+// Hangul never does.
+struct Fallbacks {
+    std::vector<std::string> files;
+    std::vector<TTF_Font*> probes;
 };
 
-// One set of open fonts per style and size, kept for the run.
+const Fallbacks& FallbacksOf(bool bold) {
+    static Fallbacks styles[2];
+    static bool opened[2] = {false, false};
+    Fallbacks& out = styles[bold];
+    if (opened[bold]) return out;
+    opened[bold] = true;
+    const std::vector<std::string>& files = FontLibrary::Files(bold);
+    for (size_t i = 1; i < files.size(); ++i)
+        if (TTF_Font* f = OpenFont(files[i], 12)) {
+            out.files.push_back(files[i]);
+            out.probes.push_back(f);
+        }
+    return out;
+}
+
+struct FontSet {
+    TTF_Font* first = nullptr;
+    const Fallbacks* fallbacks = nullptr;
+    mutable std::vector<TTF_Font*> fallbackFonts;  // by fallback file, null until a text needs it
+    int size = 0;
+    int ascent = 0, descent = 0, lineSkip = 0;
+
+    bool empty() const { return first == nullptr; }
+
+    // The first font that has the character, the first font when none has it.
+    TTF_Font* FontFor(uint32_t cp) const {
+        if (TTF_GlyphIsProvided32(first, cp)) return first;
+        for (size_t i = 0; i < fallbacks->probes.size(); ++i) {
+            if (!TTF_GlyphIsProvided32(fallbacks->probes[i], cp)) continue;
+            if (!fallbackFonts[i]) fallbackFonts[i] = OpenFont(fallbacks->files[i], size);
+            return fallbackFonts[i] ? fallbackFonts[i] : first;
+        }
+        return first;
+    }
+};
+
+// One set of fonts per style and size, kept for the run. Its metrics cover
+// every file, so that a line is as tall whichever fonts it draws with.
 const FontSet& Fonts(bool bold, int size) {
     static std::map<std::pair<bool, int>, FontSet> cache;
     auto [it, fresh] = cache.try_emplace({bold, size});
     FontSet& set = it->second;
-    if (!fresh) return set;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
-        return set;
-    }
-    for (const std::string& file : FontLibrary::Files(bold)) {
-        TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-        if (!f) {
-            Log::Error(file + ": " + TTF_GetError());
-            continue;
-        }
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (!fresh || !StartFonts()) return set;
+    const std::vector<std::string>& files = FontLibrary::Files(bold);
+    if (files.empty() || !(set.first = OpenFont(files.front(), size))) return set;
+    set.fallbacks = &FallbacksOf(bold);
+    set.fallbackFonts.assign(set.fallbacks->probes.size(), nullptr);
+    set.size = size;
+    auto include = [&](TTF_Font* f) {
         set.ascent = std::max(set.ascent, TTF_FontAscent(f));
         set.descent = std::min(set.descent, TTF_FontDescent(f));
         set.lineSkip = std::max(set.lineSkip, TTF_FontLineSkip(f));
-        set.fonts.push_back(f);
-    }
+    };
+    include(set.first);
+    for (TTF_Font* probe : set.fallbacks->probes)
+        if (TTF_SetFontSize(probe, size) == 0) include(probe);
     return set;
 }
 
@@ -99,16 +154,7 @@ void SplitRuns(const FontSet& set, const uint32_t* cps, size_t n, std::vector<Ru
     runs.clear();
     for (size_t i = 0; i < n; ++i) {
         uint32_t cp = cps[i];
-        TTF_Font* font = set.fonts.front();
-        if (cp == ' ' && !runs.empty()) {
-            font = runs.back().font;
-        } else {
-            for (TTF_Font* f : set.fonts)
-                if (TTF_GlyphIsProvided32(f, cp)) {
-                    font = f;
-                    break;
-                }
-        }
+        TTF_Font* font = cp == ' ' && !runs.empty() ? runs.back().font : set.FontFor(cp);
         if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
         AppendUtf8(runs.back().utf8, cp);
     }
@@ -183,7 +229,7 @@ struct Block {
 
 Block Measure(const FontSet& set, const TextRequest& req) {
     Block b;
-    if (set.fonts.empty()) return b;
+    if (set.empty()) return b;
     b.lines = LayOut(set, req);
     b.lineHeight = set.ascent - set.descent;
     b.lineSkip = std::max(1, static_cast<int>(set.lineSkip * req.lineSpacing + 0.5f));

@@ -178,6 +178,24 @@ TEST_F(InterfaceDrawTest, TextRendersEveryScript) {
     }
 }
 
+TEST_F(InterfaceDrawTest, HangulDrawsWithTheFallbackFont) {
+    // The first font has no Hangul: drawn with it, every syllable would be
+    // the same missing-glyph box. A size first used for Latin text must
+    // still find the fallback when Hangul comes later.
+    TextRequest r;
+    r.pixelSize = 31;
+    r.text = "Cafe";
+    TextRasterizer::Measure(r);
+    auto draw = [&](const char* text) {
+        r.text = text;
+        Bitmap out(1, 1);
+        TextRasterizer::Render(r, out);
+        return std::vector<uint8_t>(out.data(), out.data() + out.width() * out.height() * 4);
+    };
+    EXPECT_NE(draw("카페"), draw("하트"));
+    EXPECT_NE(draw("가"), draw("나"));
+}
+
 TEST_F(InterfaceDrawTest, TextWrapsAndAligns) {
     TextRequest r;
     r.text = "three hearts cafe three hearts cafe";
