@@ -17,10 +17,10 @@ using Type = AnimatorControllerParameterType;
 // half-second state exactly on the 30th.
 constexpr float kTimeSlack = 1e-5f;
 
-// Where a state's normalised time falls in its clip, in seconds.
-float ClipTime(const AnimatorState& st, float normalized) {
-    float pass = st.looping() ? normalized - std::floor(normalized) : Clamp01(normalized);
-    return pass * st.length();
+// Where a normalised time falls in a clip of this length, in seconds.
+float ClipTime(bool looping, float length, float normalized) {
+    float pass = looping ? normalized - std::floor(normalized) : Clamp01(normalized);
+    return pass * length;
 }
 
 const char* TypeName(Type t) {
@@ -197,9 +197,14 @@ void Animator::Enter(Run& run, int layer, int state, float normalizedTime) {
     if (lr.state >= 0)
         for (auto& b : lr.behaviours[static_cast<size_t>(lr.state)])
             b->OnStateExit(*this, Info(run, layer, lr.state, lr.time), layer);
+    const AnimatorState& st =
+        run.controller->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
     lr.state = state;
     lr.time = normalizedTime;
     lr.justEntered = true;
+    lr.looping = st.looping();
+    lr.hasEvents = st.clip && !st.clip->events().empty();
+    lr.length = st.length();
     lr.searchedState = -1;
     // The state's clip finds its targets afresh, so parts added since its last run take part.
     lr.targets[static_cast<size_t>(state)].Clear();
@@ -309,9 +314,9 @@ void Animator::Update(float deltaTime) {
         if (st.speedParameterIndex >= 0)
             stateSpeed *= run.values[static_cast<size_t>(st.speedParameterIndex)].f;
         float prev = lr.time;
-        lr.time += deltaTime * speed * stateSpeed / st.length();
+        lr.time += deltaTime * speed * stateSpeed / lr.length;
         const bool entered = std::exchange(lr.justEntered, false);
-        if (st.clip && !st.clip->events().empty()) FireEvents(st, prev, lr.time, entered);
+        if (lr.hasEvents) FireEvents(st, prev, lr.time, entered);
         if (st.hasBehaviours) {
             AnimatorStateInfo info = Info(run, l, lr.state, lr.time);
             for (auto& b : lr.behaviours[static_cast<size_t>(lr.state)]) b->OnStateUpdate(*this, info, l);
@@ -336,7 +341,7 @@ void Animator::Update(float deltaTime) {
         if (lr.weight <= 0 || lr.state < 0) continue;
         const AnimatorState& st = layers[li].states[static_cast<size_t>(lr.state)];
         if (st.clip)
-            st.clip->SampleAnimation(gameObject(), ClipTime(st, lr.time),
+            st.clip->SampleAnimation(gameObject(), ClipTime(lr.looping, lr.length, lr.time),
                                      lr.targets[static_cast<size_t>(lr.state)]);
     }
 }

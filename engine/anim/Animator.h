@@ -110,6 +110,10 @@ class Animator : public Component {
         int pending = -1;
         float pendingTime = 0;
         bool justEntered = false;
+        // Fixed while the state is: read every frame, set on entering it.
+        bool looping = false;
+        bool hasEvents = false;
+        float length = 1;  // seconds of one pass
         float weight = 1;
         // The state and parameter version of the last transition search that
         // found nothing: until a parameter changes, the transitions without
