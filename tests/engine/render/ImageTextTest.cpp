@@ -190,7 +190,8 @@ TEST_F(InterfaceDrawTest, HangulDrawsWithTheFallbackFont) {
         r.text = text;
         Bitmap out(1, 1);
         TextRasterizer::Render(r, out);
-        return std::vector<uint8_t>(out.data(), out.data() + out.width() * out.height() * 4);
+        const auto bytes = static_cast<size_t>(out.width()) * static_cast<size_t>(out.height()) * 4;
+        return std::vector<uint8_t>(out.data(), out.data() + bytes);
     };
     EXPECT_NE(draw("카페"), draw("하트"));
     EXPECT_NE(draw("가"), draw("나"));
