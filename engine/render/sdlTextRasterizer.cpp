@@ -62,6 +62,7 @@ struct FontSet {
     TTF_Font* first = nullptr;
     const Fallbacks* fallbacks = nullptr;
     mutable std::vector<TTF_Font*> fallbackFonts;  // by fallback file, null until a text needs it
+    mutable std::vector<bool> fallbackTried;       // opened once: a file that fails is not asked again
     int size = 0;
     int ascent = 0, descent = 0, lineSkip = 0;
 
@@ -72,7 +73,10 @@ struct FontSet {
         if (TTF_GlyphIsProvided32(first, cp)) return first;
         for (size_t i = 0; i < fallbacks->probes.size(); ++i) {
             if (!TTF_GlyphIsProvided32(fallbacks->probes[i], cp)) continue;
-            if (!fallbackFonts[i]) fallbackFonts[i] = OpenFont(fallbacks->files[i], size);
+            if (!fallbackTried[i]) {
+                fallbackTried[i] = true;
+                fallbackFonts[i] = OpenFont(fallbacks->files[i], size);
+            }
             return fallbackFonts[i] ? fallbackFonts[i] : first;
         }
         return first;
@@ -90,6 +94,7 @@ const FontSet& Fonts(bool bold, int size) {
     if (files.empty() || !(set.first = OpenFont(files.front(), size))) return set;
     set.fallbacks = &FallbacksOf(bold);
     set.fallbackFonts.assign(set.fallbacks->probes.size(), nullptr);
+    set.fallbackTried.assign(set.fallbacks->probes.size(), false);
     set.size = size;
     auto include = [&](TTF_Font* f) {
         set.ascent = std::max(set.ascent, TTF_FontAscent(f));
